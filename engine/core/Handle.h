@@ -1,0 +1,80 @@
+#pragma once
+// Generational handles: index + generation into the world's slot table. A handle reads as none
+// as soon as its target is destroyed, even before the memory is freed at the end of the frame.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Object;
+class Component;
+
+struct SlotId {
+    uint32_t index = 0;
+    uint32_t generation = 0;  // 0 is never live
+    bool operator==(const SlotId&) const = default;
+};
+
+class SlotTable {
+public:
+    SlotId add(void* target, bool isObject);
+    void kill(SlotId id);
+    void* get(SlotId id, bool wantObject) const;
+    std::size_t live() const { return live_; }
+
+private:
+    struct Slot {
+        void* target = nullptr;
+        uint32_t generation = 0;
+        bool isObject = false;
+        bool alive = false;
+    };
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> free_;
+    std::size_t live_ = 0;
+};
+
+// The slot table of the world that is running; set by the world.
+SlotTable* currentSlots();
+
+// Thrown when a required reference is missing; the callback guard logs it and aborts that callback only.
+struct MissingReference : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* target);  // defined after Object/Component (see Handle.inl via Object.h)
+
+    T* get() const;
+    explicit operator bool() const { return get() != nullptr; }
+    T* operator->() const {
+        T* p = get();
+        if (!p) throw MissingReference("reference is none");
+        return p;
+    }
+    T& operator*() const { return *operator->(); }
+    bool operator==(const Handle& o) const { return id_ == o.id_; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    SlotId id() const { return id_; }
+    static Handle fromId(SlotId id) {
+        Handle h;
+        h.id_ = id;
+        return h;
+    }
+
+    template <class U>
+    Handle<U> as() const {
+        return Handle<U>(dynamic_cast<U*>(get()));
+    }
+
+private:
+    SlotId id_;
+};
+
+}  // namespace eng

@@ -1,0 +1,116 @@
+#pragma once
+// Scenes by build index and name, scene and prefab files, persistent objects, finds by tag and path.
+//
+// A scene file is JSON (comments allowed):
+//   { "objects": [ { "name": "Player", "tag": "Player", "layer": 0, "active": true,
+//                    "position": [0,1,0], "rotation": [0,90,0], "scale": [1,1,1],
+//                    "prefab": "Enemy",            // optional: start from game/scenes/prefabs/Enemy.json
+//                    "components": [ { "class": "Camera", "enabled": true, "fieldOfView": 60 } ],
+//                    "children": [ ... ] } ] }
+// Object references are paths "/Root/Child" within the file, or "prefab:Name" for a prefab template.
+// The whole file is validated before anything is created.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/scenes/Scene.h"
+
+namespace eng {
+
+class World;
+
+struct BuildEntry {
+    int index = 0;
+    std::string name;                  // canonical: the scene-loaded event and active-scene name
+    std::vector<std::string> aliases;  // other names that load it
+    std::string file;                  // relative to the scene root
+};
+
+class AsyncLoad {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    bool allowSceneActivation = true;
+
+private:
+    friend class SceneManager;
+    int index = -1;
+    float progress_ = 0;
+    bool done_ = false;
+};
+
+class SceneManager {
+public:
+    explicit SceneManager(World& world);
+    ~SceneManager();
+
+    // Directory that holds the build table, scene files and prefabs/.
+    void setRoot(std::string dir) { root_ = std::move(dir); }
+    const std::string& root() const { return root_; }
+    // build.json: { "scenes": [ { "index": 0, "name": "...", "aliases": [...], "file": "..." } ] }
+    bool loadBuildTable(const std::string& file, std::string* error = nullptr);
+    void setBuildTable(std::vector<BuildEntry> table) { table_ = std::move(table); }
+    const std::vector<BuildEntry>& buildTable() const { return table_; }
+    const BuildEntry* entry(int index) const;
+    const BuildEntry* entry(std::string_view nameOrAlias) const;
+
+    // Single-mode loads take effect at the end of the frame. False (and a log line) for unknown scenes.
+    bool loadScene(int index);
+    bool loadScene(std::string_view name);
+    std::shared_ptr<AsyncLoad> loadSceneAsync(int index);
+    std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name);
+    // Loads at once (outside a frame: start-up, tests and the play driver). False when invalid.
+    bool loadNow(int index, std::string* error = nullptr);
+    // Loads a file as an additional scene at once (tests); the error names file, object and field.
+    Scene* loadFile(const std::string& path, int index, std::string name, std::string* error = nullptr);
+    // Validates a file without creating anything.
+    bool validateFile(const std::string& path, std::string* error) const;
+
+    Scene* activeScene();
+    int activeIndex() const;
+    std::string activeName() const;
+    Scene& persistentScene() { return *persistent_; }
+    std::vector<Scene*> loadedScenes() const;  // persistent first
+    bool isTemplateScene(const Scene* s) const { return s == templates_.get(); }
+
+    // A prefab template by name (loaded from prefabs/<name>.json on first use); nullptr when invalid.
+    Object* prefab(std::string_view name, std::string* error = nullptr);
+    Object* clone(const Object& original, glm::vec3 position, glm::quat rotation, Object* parent);
+
+    // used by World
+    void applyPending();
+    void unloadAll();
+    void sweepDead();
+    void moveToPersistent(Object& root);
+    void destroyLater(Handle<Object> h, int64_t dueUs);
+    void destroyLater(Handle<Component> h, int64_t dueUs);
+    void runDelayedDestroys();
+    Object* findWithTag(std::string_view tag, bool activeOnly) const;
+    std::vector<Object*> findAllWithTag(std::string_view tag) const;
+    Object* findPath(std::string_view path) const;
+
+private:
+    bool performLoad(int index, std::string* error);
+    std::string resolveFile(const std::string& file) const;
+
+    World& world_;
+    std::string root_ = "game/scenes";
+    std::vector<BuildEntry> table_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> templates_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<std::pair<std::string, Object*>> prefabs_;
+    std::optional<int> pending_;
+    std::vector<std::shared_ptr<AsyncLoad>> async_;
+    struct Later {
+        std::variant<Handle<Object>, Handle<Component>> target;
+        int64_t dueUs;
+    };
+    std::vector<Later> later_;
+};
+
+}  // namespace eng
