@@ -11,7 +11,9 @@ namespace {
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
 
-glm::dquat axisAngle(double degrees, glm::dvec3 axis) { return glm::angleAxis(degrees * kDegToRad, axis); }
+glm::dquat axisAngle(double degrees, glm::dvec3 axis) {
+    return glm::angleAxis(degrees * kDegToRad, axis);
+}
 
 float wrap360(double degrees) {
     double d = std::fmod(degrees, 360.0);
@@ -63,14 +65,21 @@ glm::vec3 quatToEuler(glm::quat qf) {
         yaw = std::atan2(-m01, m00);  // only yaw + roll is defined; roll reads 0
     }
     // Roll from what is left once yaw and pitch are undone, so the three always rebuild q.
-    glm::dquat rest = glm::conjugate(axisAngle(yaw * kRadToDeg, {0, 1, 0}) * axisAngle(pitch * kRadToDeg, {1, 0, 0})) * q;
+    glm::dquat rest =
+        glm::conjugate(axisAngle(yaw * kRadToDeg, {0, 1, 0}) * axisAngle(pitch * kRadToDeg, {1, 0, 0})) * q;
     double roll = cosPitch > 1e-5 ? 2.0 * std::atan2(rest.z, rest.w) : 0.0;
     return {wrap360(pitch * kRadToDeg), wrap360(yaw * kRadToDeg), wrap360(roll * kRadToDeg)};
 }
 
-glm::vec3 forward(glm::quat q) { return q * glm::vec3(0.0f, 0.0f, 1.0f); }
-glm::vec3 right(glm::quat q) { return q * glm::vec3(1.0f, 0.0f, 0.0f); }
-glm::vec3 up(glm::quat q) { return q * glm::vec3(0.0f, 1.0f, 0.0f); }
+glm::vec3 forward(glm::quat q) {
+    return q * glm::vec3(0.0f, 0.0f, 1.0f);
+}
+glm::vec3 right(glm::quat q) {
+    return q * glm::vec3(1.0f, 0.0f, 0.0f);
+}
+glm::vec3 up(glm::quat q) {
+    return q * glm::vec3(0.0f, 1.0f, 0.0f);
+}
 
 glm::quat lookRotation(glm::vec3 fwd, glm::vec3 upHint) {
     glm::vec3 f = safeNormalize(fwd);
@@ -100,7 +109,9 @@ glm::quat quatLerp(glm::quat a, glm::quat b, float t) {
     return glm::normalize(q);
 }
 
-glm::quat slerp(glm::quat a, glm::quat b, float t) { return glm::normalize(glm::slerp(a, b, clamp01(t))); }
+glm::quat slerp(glm::quat a, glm::quat b, float t) {
+    return glm::normalize(glm::slerp(a, b, clamp01(t)));
+}
 
 glm::quat rotateTowards(glm::quat from, glm::quat to, float maxDegrees) {
     float angle = angleBetween(from, to);
@@ -198,13 +209,21 @@ int clamp(int v, int lo, int hi) {
     return v;
 }
 
-float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return clamp(v, 0.0f, 1.0f);
+}
 
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 
-glm::vec3 lerp(glm::vec3 a, glm::vec3 b, float t) { return a + (b - a) * clamp01(t); }
+glm::vec3 lerp(glm::vec3 a, glm::vec3 b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 
-float inverseLerp(float a, float b, float v) { return a == b ? 0.0f : clamp01((v - a) / (b - a)); }
+float inverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : clamp01((v - a) / (b - a));
+}
 
 AnimationCurve AnimationCurve::constant(float t0, float t1, float value) {
     return {{{t0, value, 0.0f, 0.0f}, {t1, value, 0.0f, 0.0f}}};
@@ -226,15 +245,16 @@ void AnimationCurve::addKey(Keyframe key) {
 }
 
 void AnimationCurve::sortKeys() {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 float AnimationCurve::evaluate(float t) const {
     if (keys.empty()) return 0.0f;
     if (!(t > keys.front().time)) return keys.front().value;  // NaN reads the first key too
     if (t >= keys.back().time) return keys.back().value;
-    auto next =
-        std::upper_bound(keys.begin(), keys.end(), t, [](float time, const Keyframe& k) { return time < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), t,
+                                 [](float time, const Keyframe& k) { return time < k.time; });
     const Keyframe& k1 = *next;
     const Keyframe& k0 = *(next - 1);
     const float m0 = k0.outTangent;

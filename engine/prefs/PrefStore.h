@@ -76,9 +76,10 @@ private:
     PrefStore(sqlite3* db, std::string path, Log& log);
 
     void put(const std::string& key, Value value);
+    // Books a write that reached the file (or not): notify now, at commit, or keep it for save().
+    void settle(const std::string& key, Value value, bool written);
     bool writeRow(const std::string& key, const Value& value);
     bool exec(const char* sql);
-    void load();
     void notify(const std::string& key, const Value& value);
 
     sqlite3* db_;
@@ -89,7 +90,8 @@ private:
     std::map<std::string, Value, std::less<>> unsaved_;
     WriteObserver observer_;
     int transactionDepth_ = 0;
-    std::vector<std::pair<std::string, Value>> pendingNotices_;
+    std::vector<std::pair<std::string, Value>> committing_;  // written inside the open transaction
+    bool fallback_ = false;                                  // meant for a file but running in memory
 };
 
 // "<data dir>/<appName>/prefs.db", the data dir being $XDG_DATA_HOME when it is an absolute path,

@@ -53,6 +53,8 @@ private:
 // hold spaces, quotes or '=' are quoted ("…" with \" and \\).
 class CallArgs {
 public:
+    CallArgs() = default;
+    explicit CallArgs(std::string start) : text_(std::move(start)) {}
     CallArgs& text(std::string_view key, std::string_view value);
     CallArgs& number(std::string_view key, double value);
     CallArgs& integer(std::string_view key, long long value);

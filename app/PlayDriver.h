@@ -1,0 +1,97 @@
+#pragma once
+// The headless game driver: a fixed-step frame loop from scene 0 (or --scene), the transcript, and
+// the play-script runner. Steps are table entries, so each layer adds its own.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/PlayScript.h"
+#include "engine/core/World.h"
+
+namespace play {
+
+struct Options {
+    std::string script;
+    int scene = 0;
+    std::string prefs;
+    std::string remote;
+    uint64_t seed = 1;
+    double step = 1.0 / 30.0;
+    double seconds = 60.0;
+    long frames = -1;
+    int memory = -1;
+    bool offline = false;
+    std::string ads = "auto";
+    bool transcript = false;
+    std::string sceneRoot;
+};
+
+// Exit 2 with the reason on bad arguments.
+bool parseArgs(int argc, char** argv, Options& out, std::string& error);
+
+struct Outcome {
+    enum Kind { Ok, Failed, Malformed };
+    Kind kind = Ok;
+    std::string message;
+    static Outcome ok() { return {}; }
+    static Outcome fail(std::string m) { return {Failed, std::move(m)}; }
+    static Outcome bad(std::string m) { return {Malformed, std::move(m)}; }
+};
+
+class Driver {
+public:
+    // check runs before anything plays (argument counts and forms); run plays the step.
+    struct StepDef {
+        std::function<std::string(const Step&)> check;
+        std::function<Outcome(const Step&)> run;
+    };
+
+    explicit Driver(Options options);
+    ~Driver();
+
+    // Runs the game (and the script, if any); returns the exit status.
+    int run();
+
+    eng::World& world() { return *world_; }
+    const Options& options() const { return options_; }
+
+    void runFrame();
+    void runFrames(long n);
+    void runFor(double realSeconds);
+
+    // `Class.field`, `Class.field[3]`, `Class` or `/Root/Child`; nullptr with a reason.
+    eng::Object* resolve(const std::string& target, std::string& why);
+    eng::Component* singleLive(const std::string& className, std::string& why);
+
+    // A step's key is its first word, or "expect WORD", or "expect no WORD".
+    void addStep(const std::string& key, StepDef def);
+    void transcript(const std::string& line);
+
+    // Per-stream read cursors: an expectation searches forward from the previous match.
+    std::size_t& cursor(const std::string& stream) { return cursors_[stream]; }
+
+    // Hooks run once per frame after the world's frame (services, input edges).
+    void addFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+
+private:
+    void addCoreSteps();
+    std::string keyOf(const Step& s) const;
+    int runScript();
+
+    Options options_;
+    std::unique_ptr<eng::World> world_;
+    std::map<std::string, StepDef> steps_;
+    std::map<std::string, std::size_t> cursors_;
+    std::vector<std::function<void()>> frameHooks_;
+    int64_t frameIndex_ = 0;
+    int64_t lastRealUs_ = 0;
+};
+
+// Installs the steps of each layer (defined next to the layer's glue).
+void installEngineSteps(Driver& d);
+void installGame(Driver& d);
+
+}  // namespace play

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/scenes/SceneManager.h"
+#include "tests/engine/core/Recorder.h"
+
+using namespace eng;
+using test::Recorder;
+
+namespace {
+
+class Linker : public Component {
+public:
+    Handle<Object> other;
+    Handle<Recorder> rec;
+    std::vector<Binding> onClick;
+};
+
+struct Scenes : ::testing::Test {
+    test::Journal journal;  // outlives the world, whose unload still writes to it
+    World w;
+    void SetUp() override {
+        test::registerRecorder(w.registry());
+        w.registry().add<Linker>("Linker").field("other", &Linker::other).field("rec", &Linker::rec).field("onClick", &Linker::onClick);
+        w.scenes().setRoot(std::string(NT_SOURCE_DIR) + "/tests/data/scenes");
+        std::string err;
+        ASSERT_TRUE(w.scenes().loadBuildTable(w.scenes().root() + "/build.json", &err)) << err;
+    }
+    std::string writeTemp(const std::string& name, const std::string& text) {
+        std::string path = std::string(NT_BINARY_DIR) + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+};
+
+}  // namespace
+
+TEST_F(Scenes, LoadBuildsFieldsReferencesAndPrefabs) {
+    std::string err;
+    ASSERT_TRUE(w.scenes().loadNow(0, &err)) << err;
+    Object* root = w.find("/Root");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->tag, "Player");
+    EXPECT_NEAR(root->transform().position().y, 2.0f, 1e-6);
+    EXPECT_NEAR(root->transform().eulerAngles().y, 90.0f, 1e-3);
+    auto* link = root->get<Linker>();
+    EXPECT_EQ(link->other.get(), w.find("/Root/Child"));
+    EXPECT_EQ(link->rec.get(), w.find("/Keeper")->get<Recorder>());
+    EXPECT_FALSE(w.find("/Root/Child")->activeInHierarchy());
+    // the prefab instance: its internal reference points inside the instance
+    Object* spawned = w.find("/Spawned");
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->tag, "Enemy");
+    EXPECT_EQ(spawned->transform().find("Part")->object().get<Linker>()->other.get(), spawned);
+    // the binding calls the method with its fixed argument
+    Recorder* child = w.find("/Root/Child")->get<Recorder>();
+    child->journal = &journal;
+    ASSERT_EQ(link->onClick.size(), 1u);
+    EXPECT_TRUE(w.registry().call(link->onClick[0]));
+    EXPECT_EQ(journal.joined(), "child.ping7");
+    EXPECT_EQ(w.scenes().activeName(), "First");
+}
+
+TEST_F(Scenes, PersistentObjectsSurviveLoadsByAlias) {
+    ASSERT_TRUE(w.scenes().loadNow(0));
+    w.dontDestroyOnLoad(w.find("/Keeper"));
+    Handle<Object> root = w.find("/Root")->handle();
+    int loads = 0;
+    w.sceneLoaded().subscribe([&](Scene& s) {
+        ++loads;
+        EXPECT_EQ(s.name, "Second Canonical");  // canonical name, though loaded by alias
+    });
+    ASSERT_TRUE(w.scenes().loadScene("Second"));
+    EXPECT_NE(w.find("/Root"), nullptr);  // takes effect at the end of the frame
+    w.frame(test::kFrame);
+    EXPECT_EQ(root.get(), nullptr);
+    EXPECT_NE(w.find("/Keeper"), nullptr);
+    EXPECT_NE(w.find("/B"), nullptr);
+    EXPECT_EQ(w.scenes().activeIndex(), 1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(w.scenes().loadScene("Nope"));
+}
+
+TEST_F(Scenes, AsyncLoadHoldsActivationUntilAllowed) {
+    ASSERT_TRUE(w.scenes().loadNow(0));
+    auto op = w.scenes().loadSceneAsync(1);
+    op->allowSceneActivation = false;
+    for (int i = 0; i < 10; ++i) w.frame(test::kFrame);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(w.scenes().activeIndex(), 0);
+    op->allowSceneActivation = true;
+    w.frame(test::kFrame);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(w.scenes().activeIndex(), 1);
+}
+
+TEST_F(Scenes, InstantiateClonesAPrefabAndFieldsCanBeSetBeforeStart) {
+    ASSERT_TRUE(w.scenes().loadNow(1));
+    Object* tmpl = w.scenes().prefab("Thing");
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_EQ(w.findObjectOfType<Linker>(true), nullptr);  // templates are never live
+    Object* a = w.instantiate(*tmpl, {1, 0, 0}, glm::quat(1, 0, 0, 0));
+    Recorder* r = a->get<Recorder>();
+    r->journal = &journal;
+    r->label = "clone";
+    w.frame(test::kFrame);
+    EXPECT_EQ(journal.joined(), "clone.start clone.update");
+    EXPECT_EQ(a->name, "Thing(Clone)");
+    EXPECT_EQ(a->transform().find("Part")->object().get<Linker>()->other.get(), a);
+}
+
+struct BadScene {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+class SceneErrors : public Scenes, public ::testing::WithParamInterface<BadScene> {};
+
+TEST_P(SceneErrors, NameFileObjectAndFieldAndCreateNothing) {
+    std::string path = writeTemp(std::string("bad_") + GetParam().name + ".json", GetParam().text);
+    std::string err;
+    EXPECT_EQ(w.scenes().loadFile(path, 5, "bad", &err), nullptr);
+    EXPECT_NE(err.find(path), std::string::npos) << err;
+    EXPECT_NE(err.find(GetParam().message), std::string::npos) << err;
+    EXPECT_EQ(w.findObjectOfType<Recorder>(true), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneErrors,
+    ::testing::Values(
+        BadScene{"class", R"({"objects":[{"name":"A","components":[{"class":"Nope"}]}]})", "/A: Nope: unknown class Nope"},
+        BadScene{"field", R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"class":"Recorder","lable":1}]}]}]})",
+                 "/A/B: Recorder.lable: unknown field"},
+        BadScene{"type", R"({"objects":[{"name":"A","components":[{"class":"Recorder","label":3}]}]})",
+                 "/A: Recorder.label: expected a string"},
+        BadScene{"path", R"({"objects":[{"name":"A","components":[{"class":"Recorder"},{"class":"Linker","other":"/Nowhere"}]}]})",
+                 "/A: Linker.other: no object at path /Nowhere"},
+        BadScene{"component_ref", R"({"objects":[{"name":"A","components":[{"class":"Linker","rec":"/A"}]}]})",
+                 "/A: Linker.rec: object /A has no Recorder"},
+        BadScene{"method",
+                 R"({"objects":[{"name":"A","components":[{"class":"Recorder"},{"class":"Linker","onClick":[{"target":"/A","class":"Recorder","method":"pong"}]}]}]})",
+                 "unknown method Recorder.pong"},
+        BadScene{"arg",
+                 R"({"objects":[{"name":"A","components":[{"class":"Recorder"},{"class":"Linker","onClick":[{"target":"/A","class":"Recorder","method":"pingInt","arg":"x"}]}]}]})",
+                 "takes int"},
+        BadScene{"json", R"({"objects":[{"name":"A",]})", "parse error"},
+        BadScene{"key", R"({"objects":[{"name":"A","colour":1}]})", "/A: colour: unknown object key"},
+        BadScene{"prefab", R"({"objects":[{"name":"A","prefab":"../etc"}]})", "invalid prefab name"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Scenes, AnInvalidSceneLeavesTheCurrentOneLoaded) {
+    ASSERT_TRUE(w.scenes().loadNow(0));
+    std::string err;
+    EXPECT_FALSE(w.scenes().loadNow(2, &err));
+    EXPECT_NE(err.find("Recorder.lable"), std::string::npos) << err;
+    EXPECT_NE(w.find("/Root"), nullptr);
+    EXPECT_EQ(w.scenes().activeIndex(), 0);
+}
