@@ -3,6 +3,8 @@
 namespace play {
 
 // Steps served by the presentation layer and the service stand-ins.
-void installEngineSteps(Driver& d) { (void)d; }
+void installEngineSteps(Driver& d) {
+    (void)d;
+}
 
 }  // namespace play

@@ -118,7 +118,8 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     if (options_.memory >= 0) w.platform().setSystemMemoryMB(options_.memory);
     if (options_.offline) w.platform().setReachability(eng::Reachability::NotReachable);
     w.log().addSink([this](const eng::LogLine& l) {
-        if (l.level != eng::LogLevel::Info) transcript(std::string(eng::logLevelName(l.level)) + ": " + l.text);
+        if (l.level != eng::LogLevel::Info)
+            transcript(std::string(eng::logLevelName(l.level)) + ": " + l.text);
     });
     std::string prefsPath = options_.prefs.empty() ? eng::defaultPrefsPath("nightthief") : options_.prefs;
     w.setPrefs(eng::PrefStore::open(prefsPath, w.log()));
@@ -138,7 +139,8 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     w.sceneLoaded().subscribe([this](eng::Scene& s) {
         transcript("scene " + std::to_string(s.buildIndex) + " \"" + s.name + "\" loaded");
     });
-    std::string root = options_.sceneRoot.empty() ? std::string(NT_SOURCE_DIR) + "/game/scenes" : options_.sceneRoot;
+    std::string root =
+        options_.sceneRoot.empty() ? std::string(NT_SOURCE_DIR) + "/game/scenes" : options_.sceneRoot;
     w.scenes().setRoot(root);
     addCoreSteps();
     installEngineSteps(*this);
@@ -160,20 +162,25 @@ void Driver::runFrame() {
     int64_t delta = end - lastRealUs_;
     lastRealUs_ = end;
     world_->frame(delta);
-    for (auto& h : frameHooks_) h();
+    for (auto& h : frameHooks_)
+        h();
     world_->platform().endFrame();
 }
 
 void Driver::runFrames(long n) {
-    for (long i = 0; i < n && !world_->platform().quitRequested(); ++i) runFrame();
+    for (long i = 0; i < n && !world_->platform().quitRequested(); ++i)
+        runFrame();
 }
 
 void Driver::runFor(double realSeconds) {
     int64_t until = world_->time().realUs + static_cast<int64_t>(std::llround(realSeconds * 1e6));
-    while (world_->time().realUs < until && !world_->platform().quitRequested()) runFrame();
+    while (world_->time().realUs < until && !world_->platform().quitRequested())
+        runFrame();
 }
 
-void Driver::addStep(const std::string& key, StepDef def) { steps_[key] = std::move(def); }
+void Driver::addStep(const std::string& key, StepDef def) {
+    steps_[key] = std::move(def);
+}
 
 std::string Driver::keyOf(const Step& s) const {
     if (s.at(0) != "expect" || s.size() < 2) return s.at(0);
@@ -251,13 +258,14 @@ void Driver::addCoreSteps() {
         if (s.size() <= i || !toDouble(s.at(i), d) || d < 0) return std::string("expected `") + form + "`";
         return "";
     };
-    addStep("wait", {[=](const Step& s) { return s.size() != 2 ? "expected `wait S`" : number(s, 1, "wait S"); },
-                     [this](const Step& s) {
-                         double d;
-                         toDouble(s.at(1), d);
-                         runFor(d);
-                         return Outcome::ok();
-                     }});
+    addStep("wait",
+            {[=](const Step& s) { return s.size() != 2 ? "expected `wait S`" : number(s, 1, "wait S"); },
+             [this](const Step& s) {
+                 double d;
+                 toDouble(s.at(1), d);
+                 runFor(d);
+                 return Outcome::ok();
+             }});
     addStep("frames", {[](const Step& s) {
                            long l;
                            return s.size() == 2 && toLong(s.at(1), l) && l >= 0 ? "" : "expected `frames N`";
@@ -296,7 +304,9 @@ void Driver::addCoreSteps() {
                      }});
     auto onOff = [](const char* form) {
         return [form](const Step& s) {
-            return s.size() == 2 && (s.at(1) == "on" || s.at(1) == "off") ? std::string() : std::string("expected `") + form + "`";
+            return s.size() == 2 && (s.at(1) == "on" || s.at(1) == "off")
+                       ? std::string()
+                       : std::string("expected `") + form + "`";
         };
     };
     addStep("focus", {onOff("focus on|off"), [this](const Step& s) {
@@ -308,8 +318,9 @@ void Driver::addCoreSteps() {
                                return Outcome::ok();
                            }});
     addStep("online", {onOff("online on|off"), [this](const Step& s) {
-                           world_->platform().setReachability(s.at(1) == "on" ? eng::Reachability::LocalNetwork
-                                                                               : eng::Reachability::NotReachable);
+                           world_->platform().setReachability(s.at(1) == "on"
+                                                                  ? eng::Reachability::LocalNetwork
+                                                                  : eng::Reachability::NotReachable);
                            return Outcome::ok();
                        }});
     addStep("memory", {[](const Step& s) {
@@ -326,8 +337,11 @@ void Driver::addCoreSteps() {
                           if (s.size() != 2) return std::string("expected `clock ISO-8601` or `clock +S`");
                           double d;
                           int64_t us;
-                          if (s.at(1)[0] == '+') return toDouble(s.at(1).substr(1), d) ? std::string() : std::string("bad clock advance");
-                          return eng::parseIso8601(s.at(1), us) ? std::string() : std::string("bad ISO-8601 time " + s.at(1));
+                          if (s.at(1)[0] == '+')
+                              return toDouble(s.at(1).substr(1), d) ? std::string()
+                                                                    : std::string("bad clock advance");
+                          return eng::parseIso8601(s.at(1), us) ? std::string()
+                                                                : std::string("bad ISO-8601 time " + s.at(1));
                       },
                       [this](const Step& s) {
                           if (s.at(1)[0] == '+') {
@@ -341,7 +355,9 @@ void Driver::addCoreSteps() {
                           }
                           return Outcome::ok();
                       }});
-    addStep("call", {[](const Step& s) { return s.size() == 3 || s.size() == 4 ? "" : "expected `call C METHOD [ARG]`"; },
+    addStep("call", {[](const Step& s) {
+                         return s.size() == 3 || s.size() == 4 ? "" : "expected `call C METHOD [ARG]`";
+                     },
                      [this](const Step& s) {
                          std::string why;
                          eng::Component* c = singleLive(s.at(1), why);
@@ -354,44 +370,57 @@ void Driver::addCoreSteps() {
                              double d;
                              long l;
                              switch (m->argType) {
-                                 case eng::ArgType::Bool: arg = a.text == "true" || a.text == "on" || a.text == "1"; break;
+                                 case eng::ArgType::Bool:
+                                     arg = a.text == "true" || a.text == "on" || a.text == "1";
+                                     break;
                                  case eng::ArgType::Int:
-                                     if (!toLong(a.text, l)) return Outcome::bad("argument must be an integer");
+                                     if (!toLong(a.text, l))
+                                         return Outcome::bad("argument must be an integer");
                                      arg = static_cast<int>(l);
                                      break;
                                  case eng::ArgType::Float:
-                                     if (!toDouble(a.text, d)) return Outcome::bad("argument must be a number");
+                                     if (!toDouble(a.text, d))
+                                         return Outcome::bad("argument must be a number");
                                      arg = static_cast<float>(d);
                                      break;
-                                 case eng::ArgType::String: arg = a.text; break;
+                                 case eng::ArgType::String:
+                                     arg = a.text;
+                                     break;
                                  case eng::ArgType::Object: {
                                      eng::Object* o = resolve(a.text, why);
                                      if (!o) return Outcome::fail(why);
                                      arg = o->handle();
                                      break;
                                  }
-                                 case eng::ArgType::None: break;
+                                 case eng::ArgType::None:
+                                     break;
                              }
                          }
                          std::string err;
-                         if (!world_->registry().call(*c, s.at(2), arg, &err) && !err.empty()) return Outcome::fail(err);
+                         if (!world_->registry().call(*c, s.at(2), arg, &err) && !err.empty())
+                             return Outcome::fail(err);
                          return Outcome::ok();
                      }});
     // expectations
-    auto activeCheck = [](const Step& s) { return s.size() == 3 ? "" : "expected `expect active|inactive T`"; };
+    auto activeCheck = [](const Step& s) {
+        return s.size() == 3 ? "" : "expected `expect active|inactive T`";
+    };
     addStep("expect active", {activeCheck, [this](const Step& s) {
                                   std::string why;
                                   eng::Object* o = resolve(s.at(2), why);
                                   if (!o) return Outcome::fail("expected " + s.at(2) + " active, got " + why);
-                                  return o->activeInHierarchy() ? Outcome::ok()
-                                                                : Outcome::fail("expected " + s.at(2) + " active, got inactive");
+                                  return o->activeInHierarchy()
+                                             ? Outcome::ok()
+                                             : Outcome::fail("expected " + s.at(2) + " active, got inactive");
                               }});
     addStep("expect inactive", {activeCheck, [this](const Step& s) {
                                     std::string why;
                                     eng::Object* o = resolve(s.at(2), why);
-                                    if (!o) return Outcome::fail("expected " + s.at(2) + " inactive, got " + why);
+                                    if (!o)
+                                        return Outcome::fail("expected " + s.at(2) + " inactive, got " + why);
                                     return !o->activeInHierarchy() ? Outcome::ok()
-                                                                   : Outcome::fail("expected " + s.at(2) + " inactive, got active");
+                                                                   : Outcome::fail("expected " + s.at(2) +
+                                                                                   " inactive, got active");
                                 }});
     addStep("expect pref", {[](const Step& s) { return need(s, 4, "expect pref KEY VALUE"); },
                             [this](const Step& s) {
@@ -416,43 +445,47 @@ void Driver::addCoreSteps() {
                                 if (got == wanted) return Outcome::ok();
                                 return Outcome::fail("expected pref " + key + " " + wanted + ", got " + got);
                             }});
-    addStep("expect log", {[](const Step& s) {
-                               return s.size() == 3 && s.words[2].quoted ? "" : "expected `expect log \"substring\"`";
-                           },
-                           [this](const Step& s) {
-                               auto& lines = world_->log().lines();
-                               std::size_t& c = cursor("log");
-                               for (std::size_t i = c; i < lines.size(); ++i)
-                                   if (lines[i].text.find(s.at(2)) != std::string::npos) {
-                                       c = i + 1;
-                                       return Outcome::ok();
-                                   }
-                               std::string last = lines.empty() ? "no log lines" : "last \"" + lines.back().text + "\"";
-                               return Outcome::fail("expected log \"" + s.at(2) + "\", got " + last);
-                           }});
-    addStep("expect scene", {[](const Step& s) {
-                                 long l;
-                                 return s.size() == 3 && toLong(s.at(2), l) ? "" : "expected `expect scene N`";
-                             },
-                             [this](const Step& s) {
-                                 long l;
-                                 toLong(s.at(2), l);
-                                 int got = world_->scenes().activeIndex();
-                                 return got == l ? Outcome::ok()
-                                                 : Outcome::fail("expected scene " + s.at(2) + ", got " + std::to_string(got));
-                             }});
-    addStep("expect timescale", {[](const Step& s) {
-                                     double d;
-                                     return s.size() == 3 && toDouble(s.at(2), d) ? "" : "expected `expect timescale X`";
-                                 },
-                                 [this](const Step& s) {
-                                     double d;
-                                     toDouble(s.at(2), d);
-                                     float got = world_->timeScale();
-                                     return std::fabs(got - d) < 1e-6 ? Outcome::ok()
-                                                                      : Outcome::fail("expected timescale " + s.at(2) + ", got " +
-                                                                                      eng::formatFloat(got));
-                                 }});
+    addStep("expect log",
+            {[](const Step& s) {
+                 return s.size() == 3 && s.words[2].quoted ? "" : "expected `expect log \"substring\"`";
+             },
+             [this](const Step& s) {
+                 auto& lines = world_->log().lines();
+                 std::size_t& c = cursor("log");
+                 for (std::size_t i = c; i < lines.size(); ++i)
+                     if (lines[i].text.find(s.at(2)) != std::string::npos) {
+                         c = i + 1;
+                         return Outcome::ok();
+                     }
+                 std::string last = lines.empty() ? "no log lines" : "last \"" + lines.back().text + "\"";
+                 return Outcome::fail("expected log \"" + s.at(2) + "\", got " + last);
+             }});
+    addStep("expect scene",
+            {[](const Step& s) {
+                 long l;
+                 return s.size() == 3 && toLong(s.at(2), l) ? "" : "expected `expect scene N`";
+             },
+             [this](const Step& s) {
+                 long l;
+                 toLong(s.at(2), l);
+                 int got = world_->scenes().activeIndex();
+                 return got == l
+                            ? Outcome::ok()
+                            : Outcome::fail("expected scene " + s.at(2) + ", got " + std::to_string(got));
+             }});
+    addStep("expect timescale",
+            {[](const Step& s) {
+                 double d;
+                 return s.size() == 3 && toDouble(s.at(2), d) ? "" : "expected `expect timescale X`";
+             },
+             [this](const Step& s) {
+                 double d;
+                 toDouble(s.at(2), d);
+                 float got = world_->timeScale();
+                 return std::fabs(got - d) < 1e-6 ? Outcome::ok()
+                                                  : Outcome::fail("expected timescale " + s.at(2) + ", got " +
+                                                                  eng::formatFloat(got));
+             }});
 }
 
 int Driver::runScript() {

@@ -45,7 +45,8 @@ bool tokenize(const std::string& line, std::vector<Word>& out, std::string& erro
                 return false;
             }
         } else {
-            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w.text += line[i++];
+            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                w.text += line[i++];
         }
         out.push_back(std::move(w));
     }

@@ -2,4 +2,6 @@
 
 #include "engine/core/Registry.h"
 
-void registerEngineClasses(eng::Registry& registry) { (void)registry; }
+void registerEngineClasses(eng::Registry& registry) {
+    (void)registry;
+}

@@ -6,9 +6,12 @@ namespace eng {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -17,7 +20,8 @@ void Log::write(LogLevel level, std::string_view text) {
     lines_.push_back({level, std::string(text)});
     // copy: a sink may add or remove sinks
     auto sinks = sinks_;
-    for (auto& [id, sink] : sinks) sink(lines_.back());
+    for (auto& [id, sink] : sinks)
+        sink(lines_.back());
 }
 
 int Log::addSink(Sink sink) {

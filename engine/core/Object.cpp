@@ -14,7 +14,8 @@ namespace eng {
 void Transform::touch() {
     // children's world poses change too
     ++version_;
-    for (auto& ch : owner_.children_) ch->transform_.touch();
+    for (auto& ch : owner_.children_)
+        ch->transform_.touch();
 }
 
 void Transform::setLocalPosition(glm::vec3 p) {
@@ -29,10 +30,16 @@ void Transform::setLocalScale(glm::vec3 s) {
     localScale_ = s;
     touch();
 }
-glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
-void Transform::setLocalEulerAngles(glm::vec3 deg) { setLocalRotation(eulerToQuat(deg)); }
+glm::vec3 Transform::localEulerAngles() const {
+    return quatToEuler(localRotation_);
+}
+void Transform::setLocalEulerAngles(glm::vec3 deg) {
+    setLocalRotation(eulerToQuat(deg));
+}
 
-Transform* Transform::parent() const { return owner_.parent_ ? &owner_.parent_->transform_ : nullptr; }
+Transform* Transform::parent() const {
+    return owner_.parent_ ? &owner_.parent_->transform_ : nullptr;
+}
 
 glm::mat4 Transform::localToWorld() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
@@ -70,17 +77,27 @@ void Transform::setRotation(glm::quat q) {
         setLocalRotation(q);
 }
 
-glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
-void Transform::setEulerAngles(glm::vec3 deg) { setRotation(eulerToQuat(deg)); }
+glm::vec3 Transform::eulerAngles() const {
+    return quatToEuler(rotation());
+}
+void Transform::setEulerAngles(glm::vec3 deg) {
+    setRotation(eulerToQuat(deg));
+}
 
 void Transform::setPositionAndRotation(glm::vec3 p, glm::quat q) {
     setPosition(p);
     setRotation(q);
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
     glm::vec3 d = target - position();
@@ -88,14 +105,22 @@ void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
     setRotation(lookRotation(d, worldUp));
 }
 
-void Transform::translate(glm::vec3 delta) { setPosition(position() + delta); }
-void Transform::rotate(glm::vec3 eulerDeg) { setLocalRotation(localRotation_ * eulerToQuat(eulerDeg)); }
+void Transform::translate(glm::vec3 delta) {
+    setPosition(position() + delta);
+}
+void Transform::rotate(glm::vec3 eulerDeg) {
+    setLocalRotation(localRotation_ * eulerToQuat(eulerDeg));
+}
 
-glm::vec3 Transform::transformPoint(glm::vec3 local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1)); }
+glm::vec3 Transform::transformPoint(glm::vec3 local) const {
+    return glm::vec3(localToWorld() * glm::vec4(local, 1));
+}
 glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
     return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1));
 }
-glm::vec3 Transform::transformDirection(glm::vec3 local) const { return rotation() * local; }
+glm::vec3 Transform::transformDirection(glm::vec3 local) const {
+    return rotation() * local;
+}
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     Object& me = owner_;
@@ -200,14 +225,21 @@ Object::~Object() {
         if (c->alive_) world_.slots().kill(c->handle_.id());
 }
 
-Scene* Object::scene() const { return scene_; }
-bool Object::isTemplate() const { return world_.scenes().isTemplateScene(scene_); }
+Scene* Object::scene() const {
+    return scene_;
+}
+bool Object::isTemplate() const {
+    return world_.scenes().isTemplateScene(scene_);
+}
 
-void Object::setActive(bool active) { world_.setObjectActive(*this, active); }
+void Object::setActive(bool active) {
+    world_.setObjectActive(*this, active);
+}
 
 std::string Object::path() const {
     std::string p = "/" + name;
-    for (const Object* o = parent_; o; o = o->parent_) p = "/" + o->name + p;
+    for (const Object* o = parent_; o; o = o->parent_)
+        p = "/" + o->name + p;
     return p;
 }
 

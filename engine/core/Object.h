@@ -206,9 +206,11 @@ template <class T>
 std::vector<T*> Object::getAllInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!alive_ || (!includeInactive && !activeInHierarchy_)) return out;
-    for (auto* t : getAll<T>()) out.push_back(t);
+    for (auto* t : getAll<T>())
+        out.push_back(t);
     for (auto& ch : children_)
-        for (auto* t : ch->getAllInChildren<T>(includeInactive)) out.push_back(t);
+        for (auto* t : ch->getAllInChildren<T>(includeInactive))
+            out.push_back(t);
     return out;
 }
 

@@ -9,12 +9,18 @@ namespace eng {
 
 const char* argTypeName(ArgType t) {
     switch (t) {
-        case ArgType::None: return "none";
-        case ArgType::Bool: return "bool";
-        case ArgType::Int: return "int";
-        case ArgType::Float: return "float";
-        case ArgType::String: return "string";
-        case ArgType::Object: return "object";
+        case ArgType::None:
+            return "none";
+        case ArgType::Bool:
+            return "bool";
+        case ArgType::Int:
+            return "int";
+        case ArgType::Float:
+            return "float";
+        case ArgType::String:
+            return "string";
+        case ArgType::Object:
+            return "object";
     }
     return "?";
 }
@@ -57,7 +63,8 @@ const std::pair<std::string, std::vector<std::pair<std::string, int>>>* Registry
 }
 std::vector<std::string> Registry::classNames() const {
     std::vector<std::string> out;
-    for (auto& [n, c] : classes_) out.push_back(n);
+    for (auto& [n, c] : classes_)
+        out.push_back(n);
     return out;
 }
 
@@ -76,11 +83,16 @@ std::unique_ptr<Component> Registry::create(std::string_view name) const {
 namespace {
 bool argMatches(ArgType t, const MethodArg& a) {
     switch (t) {
-        case ArgType::None: return true;  // a fixed argument given to a method without one is ignored
-        case ArgType::Bool: return std::holds_alternative<bool>(a) || std::holds_alternative<int>(a);
-        case ArgType::Int: return std::holds_alternative<int>(a);
-        case ArgType::Float: return std::holds_alternative<float>(a) || std::holds_alternative<int>(a);
-        case ArgType::String: return std::holds_alternative<std::string>(a);
+        case ArgType::None:
+            return true;  // a fixed argument given to a method without one is ignored
+        case ArgType::Bool:
+            return std::holds_alternative<bool>(a) || std::holds_alternative<int>(a);
+        case ArgType::Int:
+            return std::holds_alternative<int>(a);
+        case ArgType::Float:
+            return std::holds_alternative<float>(a) || std::holds_alternative<int>(a);
+        case ArgType::String:
+            return std::holds_alternative<std::string>(a);
         case ArgType::Object:
             return std::holds_alternative<Handle<Object>>(a) || std::holds_alternative<std::monostate>(a);
     }
@@ -97,7 +109,8 @@ bool Registry::call(Component& c, std::string_view method, const MethodArg& arg,
         c.world().log().error(e);
         return false;
     }
-    if (m->argType != ArgType::None && !argMatches(m->argType, arg) && !std::holds_alternative<std::monostate>(arg)) {
+    if (m->argType != ArgType::None && !argMatches(m->argType, arg) &&
+        !std::holds_alternative<std::monostate>(arg)) {
         std::string e = c.className() + "." + std::string(method) + " takes " + argTypeName(m->argType);
         if (error) *error = e;
         c.world().log().error(e);
@@ -144,8 +157,10 @@ std::string checkFloats(const Json& j, int minCount, int maxCount) {
 
 std::vector<float> decodeFloats(const Json& j) {
     std::vector<float> out;
-    for (auto& e : j) out.push_back(e.get<float>());
-    while (out.size() < 4) out.push_back(0);
+    for (auto& e : j)
+        out.push_back(e.get<float>());
+    while (out.size() < 4)
+        out.push_back(0);
     return out;
 }
 
@@ -153,7 +168,8 @@ std::string checkColor(const Json& j) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-                   std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+                   std::all_of(s.begin() + 1, s.end(),
+                               [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
         return hex ? "" : "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
     }
     return checkFloats(j, 3, 4);
@@ -162,7 +178,9 @@ std::string checkColor(const Json& j) {
 glm::vec4 decodeColor(const Json& j) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
-        auto byte = [&](std::size_t i) { return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f; };
+        auto byte = [&](std::size_t i) {
+            return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f;
+        };
         return {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
     }
     auto f = decodeFloats(j);
@@ -189,8 +207,10 @@ std::string checkBinding(const Json& j, CheckContext& ctx) {
     if (!j.is_object()) return "expected a binding {target, class, method, arg}";
     for (auto& [k, v] : j.items())
         if (k != "target" && k != "class" && k != "method" && k != "arg") return "unknown binding key " + k;
-    if (!j.contains("target") || !j.contains("class") || !j.contains("method")) return "binding needs target, class and method";
-    if (!j["class"].is_string() || !j["method"].is_string()) return "binding class and method must be strings";
+    if (!j.contains("target") || !j.contains("class") || !j.contains("method"))
+        return "binding needs target, class and method";
+    if (!j["class"].is_string() || !j["method"].is_string())
+        return "binding class and method must be strings";
     std::string cls = j["class"].get<std::string>();
     const ClassInfo* ci = ctx.registry.find(cls);
     if (!ci) return "unknown class " + cls;
@@ -202,14 +222,28 @@ std::string checkBinding(const Json& j, CheckContext& ctx) {
         const Json& a = j["arg"];
         bool ok = false;
         switch (m->argType) {
-            case ArgType::None: ok = a.is_null(); break;
-            case ArgType::Bool: ok = a.is_boolean(); break;
-            case ArgType::Int: ok = a.is_number_integer(); break;
-            case ArgType::Float: ok = a.is_number(); break;
-            case ArgType::String: ok = a.is_string(); break;
-            case ArgType::Object: ok = a.is_null() || checkObjectPath(a, ctx, nullptr).empty(); break;
+            case ArgType::None:
+                ok = a.is_null();
+                break;
+            case ArgType::Bool:
+                ok = a.is_boolean();
+                break;
+            case ArgType::Int:
+                ok = a.is_number_integer();
+                break;
+            case ArgType::Float:
+                ok = a.is_number();
+                break;
+            case ArgType::String:
+                ok = a.is_string();
+                break;
+            case ArgType::Object:
+                ok = a.is_null() || checkObjectPath(a, ctx, nullptr).empty();
+                break;
         }
-        if (!ok) return "method " + cls + "." + m->name + " takes " + argTypeName(m->argType) + ", got " + jsonKind(a);
+        if (!ok)
+            return "method " + cls + "." + m->name + " takes " + argTypeName(m->argType) + ", got " +
+                   jsonKind(a);
     }
     return "";
 }
@@ -225,11 +259,20 @@ Binding decodeBinding(const Json& j, LoadContext& ctx) {
     if (j.contains("arg") && m) {
         const Json& a = j["arg"];
         switch (m->argType) {
-            case ArgType::None: break;
-            case ArgType::Bool: b.arg = a.get<bool>(); break;
-            case ArgType::Int: b.arg = a.get<int>(); break;
-            case ArgType::Float: b.arg = a.get<float>(); break;
-            case ArgType::String: b.arg = a.get<std::string>(); break;
+            case ArgType::None:
+                break;
+            case ArgType::Bool:
+                b.arg = a.get<bool>();
+                break;
+            case ArgType::Int:
+                b.arg = a.get<int>();
+                break;
+            case ArgType::Float:
+                b.arg = a.get<float>();
+                break;
+            case ArgType::String:
+                b.arg = a.get<std::string>();
+                break;
             case ArgType::Object:
                 if (a.is_string()) b.arg = Handle<Object>(ctx.resolve(a.get<std::string>()));
                 break;
@@ -238,6 +281,8 @@ Binding decodeBinding(const Json& j, LoadContext& ctx) {
     return b;
 }
 
-glm::quat eulerDegreesToQuat(glm::vec3 deg) { return eulerToQuat(deg); }
+glm::quat eulerDegreesToQuat(glm::vec3 deg) {
+    return eulerToQuat(deg);
+}
 
 }  // namespace eng

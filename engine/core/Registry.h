@@ -135,7 +135,8 @@ public:
 
     // Calls a by-name method; logs and returns false when the method is unknown or the argument has
     // the wrong type. A method returning a routine is started as a routine.
-    bool call(Component& c, std::string_view method, const MethodArg& arg, std::string* error = nullptr) const;
+    bool call(Component& c, std::string_view method, const MethodArg& arg,
+              std::string* error = nullptr) const;
     // Runs a binding: the first live component of its class on its target object.
     bool call(const Binding& b, std::string* error = nullptr) const;
 
@@ -145,7 +146,8 @@ private:
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> classes_;
     std::unordered_map<std::type_index, ClassInfo*> byType_;
     std::unordered_map<std::type_index, std::unique_ptr<RecordInfo>> records_;
-    std::unordered_map<std::type_index, std::pair<std::string, std::vector<std::pair<std::string, int>>>> enums_;
+    std::unordered_map<std::type_index, std::pair<std::string, std::vector<std::pair<std::string, int>>>>
+        enums_;
 };
 
 template <class V>
@@ -191,9 +193,12 @@ public:
         const ClassInfo* b = r_.find(name);
         if (!b) throw std::logic_error("unknown base class " + std::string(name));
         info_.bases.push_back(b->name);
-        for (auto& n : b->bases) info_.bases.push_back(n);
-        for (auto& f : b->fields) info_.fields.push_back(f);
-        for (auto& m : b->methods) info_.methods.push_back(m);
+        for (auto& n : b->bases)
+            info_.bases.push_back(n);
+        for (auto& f : b->fields)
+            info_.fields.push_back(f);
+        for (auto& m : b->methods)
+            info_.methods.push_back(m);
         return *this;
     }
 
@@ -214,7 +219,9 @@ public:
         m.name = name;
         if constexpr (sizeof...(A) == 0) {
             m.argType = ArgType::None;
-            m.call = [fn](Component& c, const MethodArg&) { invokeMember<R, C>(c, [&](C& t) { return (t.*fn)(); }); };
+            m.call = [fn](Component& c, const MethodArg&) {
+                invokeMember<R, C>(c, [&](C& t) { return (t.*fn)(); });
+            };
         } else {
             using Arg = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
             m.argType = argTypeOf<Arg>();
@@ -339,7 +346,8 @@ std::string checkValue(const Json& j, CheckContext& ctx) {
         return j.is_boolean() ? "" : "expected a bool, got " + jsonKind(j);
     } else if constexpr (std::is_integral_v<V>) {
         if (j.is_number_integer()) return "";
-        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
+        if (j.is_number_float() &&
+            j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
             return "";
         return "expected an integer, got " + jsonKind(j);
     } else if constexpr (std::is_floating_point_v<V>) {
@@ -445,7 +453,8 @@ V decodeValue(const Json& j, LoadContext& ctx) {
         }
     } else if constexpr (IsVector<V>::value) {
         V out;
-        for (auto& e : j) out.push_back(decodeValue<typename IsVector<V>::Elem>(e, ctx));
+        for (auto& e : j)
+            out.push_back(decodeValue<typename IsVector<V>::Elem>(e, ctx));
         return out;
     } else if constexpr (std::is_enum_v<V>) {
         if (j.is_number_integer()) return static_cast<V>(j.get<int>());
@@ -458,7 +467,8 @@ V decodeValue(const Json& j, LoadContext& ctx) {
     } else {
         V out{};
         const RecordInfo* r = ctx.registry.findRecord(typeid(V));
-        for (auto& [k, v] : j.items()) r->field(k)->apply(&out, v, ctx);
+        for (auto& [k, v] : j.items())
+            r->field(k)->apply(&out, v, ctx);
         return out;
     }
 }

@@ -13,7 +13,9 @@ namespace {
 World* g_current = nullptr;
 }
 
-SlotTable* currentSlots() { return g_current ? &g_current->slots() : nullptr; }
+SlotTable* currentSlots() {
+    return g_current ? &g_current->slots() : nullptr;
+}
 
 World::World()
     : scheduler_(*this), platform_(std::make_unique<Platform>(log_)), random_(std::make_unique<Random>(1)) {
@@ -32,16 +34,24 @@ World::~World() {
     g_current = previous_ == this ? nullptr : previous_;
 }
 
-World* World::current() { return g_current; }
-void World::makeCurrent() { g_current = this; }
+World* World::current() {
+    return g_current;
+}
+void World::makeCurrent() {
+    g_current = this;
+}
 
 PrefStore& World::prefs() {
     if (!prefs_) prefs_ = PrefStore::open(":memory:", log_);
     return *prefs_;
 }
-void World::setPrefs(std::unique_ptr<PrefStore> store) { prefs_ = std::move(store); }
+void World::setPrefs(std::unique_ptr<PrefStore> store) {
+    prefs_ = std::move(store);
+}
 
-void World::setTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
+void World::setTimeScale(float scale) {
+    time_.timeScale = std::max(0.0f, scale);
+}
 
 bool World::guard(const Component* c, std::string_view what, const std::function<void()>& f) {
     try {
@@ -71,7 +81,8 @@ void World::frame(int64_t realDeltaUs) {
     time_.frame++;
     time_.realDeltaUs = realDeltaUs;
     time_.realUs += realDeltaUs;
-    time_.scaledDeltaUs = static_cast<int64_t>(std::llround(static_cast<double>(realDeltaUs) * time_.timeScale));
+    time_.scaledDeltaUs =
+        static_cast<int64_t>(std::llround(static_cast<double>(realDeltaUs) * time_.timeScale));
     time_.scaledUs += time_.scaledDeltaUs;
 
     // 1. main-loop queue
@@ -87,7 +98,8 @@ void World::frame(int64_t realDeltaUs) {
                 guard(c, "fixedUpdate", [c] { c->fixedUpdate(); });
         }
         const float dt = time_.fixedDeltaTime();
-        for (System* s : systemOrder_) guard(nullptr, "fixed step", [&] { s->fixedStep(dt); });
+        for (System* s : systemOrder_)
+            guard(nullptr, "fixed step", [&] { s->fixedStep(dt); });
     }
 
     // 3. starts, then update
@@ -107,7 +119,8 @@ void World::frame(int64_t realDeltaUs) {
 
     // 5. presentation systems
     const float dt = time_.deltaTime(), udt = time_.unscaledDeltaTime();
-    for (System* s : systemOrder_) guard(nullptr, "presentation", [&] { s->presentation(dt, udt); });
+    for (System* s : systemOrder_)
+        guard(nullptr, "presentation", [&] { s->presentation(dt, udt); });
 
     // 6. late update
     {
@@ -120,7 +133,8 @@ void World::frame(int64_t realDeltaUs) {
     }
 
     // 7. end of frame
-    for (System* s : systemOrder_) guard(nullptr, "end of frame", [&] { s->endOfFrame(); });
+    for (System* s : systemOrder_)
+        guard(nullptr, "end of frame", [&] { s->endOfFrame(); });
     sweep();
     scenes_->applyPending();
     sweep();
@@ -195,7 +209,8 @@ void World::collectActivation(Object& o, std::vector<Object*>& out, bool parentA
     bool now = parentActive && o.activeSelf_ && o.alive_;
     if (now != o.activeInHierarchy_) out.push_back(&o);
     o.activeInHierarchy_ = now;
-    for (auto& ch : o.children_) collectActivation(*ch, out, now);
+    for (auto& ch : o.children_)
+        collectActivation(*ch, out, now);
 }
 
 void World::runActivate(Object& o) {
@@ -233,7 +248,8 @@ void World::activateTree(Object& root) {
     collectActivation(root, changed, parentActive);
     std::function<void(Object&)> unbuild = [&](Object& o) {
         o.building_ = false;
-        for (auto& ch : o.children_) unbuild(*ch);
+        for (auto& ch : o.children_)
+            unbuild(*ch);
     };
     unbuild(root);
     for (Object* o : changed)
@@ -294,7 +310,8 @@ void World::killTree(Object& o) {
     std::function<void(Object&)> collect = [&](Object& x) {
         if (!x.alive_) return;
         all.push_back(&x);
-        for (auto& ch : x.children_) collect(*ch);
+        for (auto& ch : x.children_)
+            collect(*ch);
     };
     collect(o);
     for (Object* x : all) {
@@ -302,7 +319,8 @@ void World::killTree(Object& o) {
         x->activeInHierarchy_ = false;
     }
     anyDead_ = true;
-    for (Object* x : all) scheduler_.stopAllOnObject(*x);
+    for (Object* x : all)
+        scheduler_.stopAllOnObject(*x);
     for (Object* x : all)
         for (auto& c : x->components_) {
             if (c->alive_ && c->enableCalled_) {
@@ -318,7 +336,8 @@ void World::killTree(Object& o) {
             scheduler_.cancelAll(*c);
             slots_.kill(c->handle_.id());
         }
-    for (Object* x : all) slots_.kill(x->handle_.id());
+    for (Object* x : all)
+        slots_.kill(x->handle_.id());
     requestQueryFlush();
 }
 
@@ -351,7 +370,8 @@ void World::sweep() {
 void World::dontDestroyOnLoad(Object* object) {
     if (!object || !object->alive_) return;
     Object* root = object;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     scenes_->moveToPersistent(*root);
 }
 
@@ -365,9 +385,15 @@ Object* World::instantiate(const Object& original, glm::vec3 position, glm::quat
 
 // ---- finds --------------------------------------------------------------------------------------
 
-Object* World::findWithTag(std::string_view tag) const { return scenes_->findWithTag(tag, true); }
-std::vector<Object*> World::findAllWithTag(std::string_view tag) const { return scenes_->findAllWithTag(tag); }
-Object* World::find(std::string_view path) const { return scenes_->findPath(path); }
+Object* World::findWithTag(std::string_view tag) const {
+    return scenes_->findWithTag(tag, true);
+}
+std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
+    return scenes_->findAllWithTag(tag);
+}
+Object* World::find(std::string_view path) const {
+    return scenes_->findPath(path);
+}
 
 void World::applicationFocus(bool focused) {
     focused_ = focused;
@@ -388,7 +414,8 @@ void World::applicationPause(bool paused) {
 }
 
 void World::sceneLoadedNotify(Scene& scene) {
-    for (System* s : systemOrder_) guard(nullptr, "sceneLoaded", [&] { s->sceneLoaded(scene); });
+    for (System* s : systemOrder_)
+        guard(nullptr, "sceneLoaded", [&] { s->sceneLoaded(scene); });
     sceneLoaded_.emit(scene);
 }
 

@@ -32,11 +32,11 @@ class Random;
 class System {
 public:
     virtual ~System() = default;
-    virtual void fixedStep(float dt) {}                   // step 2, after components' fixedUpdate
+    virtual void fixedStep(float dt) {}                       // step 2, after components' fixedUpdate
     virtual void presentation(float dt, float unscaledDt) {}  // step 5
-    virtual void endOfFrame() {}                          // step 7, before freeing
-    virtual void sceneLoaded(Scene& scene) {}             // after a scene's objects are enabled
-    virtual int order() const { return 0; }               // lower runs first within a step
+    virtual void endOfFrame() {}                              // step 7, before freeing
+    virtual void sceneLoaded(Scene& scene) {}                 // after a scene's objects are enabled
+    virtual int order() const { return 0; }                   // lower runs first within a step
 };
 
 // A multicast event whose subscriptions may belong to a component (dropped when it dies).
@@ -47,7 +47,9 @@ public:
         subs_.push_back({next_, owner, static_cast<bool>(owner.get()), std::move(fn)});
         return next_++;
     }
-    void unsubscribe(int id) { std::erase_if(subs_, [id](auto& s) { return s.id == id; }); }
+    void unsubscribe(int id) {
+        std::erase_if(subs_, [id](auto& s) { return s.id == id; });
+    }
     void emit(Args... args) {
         auto copy = subs_;
         for (auto& s : copy) {
@@ -107,7 +109,8 @@ public:
     void destroy(Component* component, float delaySeconds = 0);
     void dontDestroyOnLoad(Object* object);
     // Clone an object or prefab template (see SceneManager::prefab) at a pose, under a parent.
-    Object* instantiate(const Object& original, glm::vec3 position, glm::quat rotation, Object* parent = nullptr);
+    Object* instantiate(const Object& original, glm::vec3 position, glm::quat rotation,
+                        Object* parent = nullptr);
     Object* instantiate(const Object& original, Object* parent = nullptr);
 
     // ---- finds (active objects of all loaded scenes, persistent ones included, in creation order)

@@ -29,7 +29,8 @@ bool readJsonFile(const std::string& path, Json& out, std::string* error) {
     return true;
 }
 
-const char* kObjectKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children", "prefab"};
+const char* kObjectKeys[] = {"name",     "tag",   "layer",      "active",   "position",
+                             "rotation", "scale", "components", "children", "prefab"};
 
 }  // namespace
 
@@ -50,10 +51,12 @@ public:
     }
 
     // ---- building
-    std::vector<Object*> build(const std::shared_ptr<const Json>& doc, const Json& objects, Scene* scene, Object* parent) {
+    std::vector<Object*> build(const std::shared_ptr<const Json>& doc, const Json& objects, Scene* scene,
+                               Object* parent) {
         Scope& scope = newScope();
         std::vector<Object*> out;
-        for (auto& spec : objects) out.push_back(buildObject(doc, spec, scene, parent, scope, ""));
+        for (auto& spec : objects)
+            out.push_back(buildObject(doc, spec, scene, parent, scope, ""));
         applyFields();
         return out;
     }
@@ -94,7 +97,8 @@ private:
         auto& classes = paths_[path];
         if (pspec.contains("components"))
             for (auto& c : pspec["components"])
-                if (c.contains("class") && c["class"].is_string()) classes.push_back(c["class"].get<std::string>());
+                if (c.contains("class") && c["class"].is_string())
+                    classes.push_back(c["class"].get<std::string>());
         if (pspec.contains("children"))
             for (auto& ch : pspec["children"])
                 if (ch.contains("name") && ch["name"].is_string())
@@ -111,7 +115,8 @@ private:
         std::string path = parentPath + "/" + name;
         for (auto& [k, v] : spec.items()) {
             bool known = false;
-            for (const char* key : kObjectKeys) known = known || k == key;
+            for (const char* key : kObjectKeys)
+                known = known || k == key;
             if (!known) return fail(error, path, k, "unknown object key");
         }
         auto check = [&](const char* key, auto pred, const char* what) {
@@ -119,15 +124,26 @@ private:
             return true;
         };
         auto vec3 = [](const Json& j) { return checkFloats(j, 3, 3).empty(); };
-        if (!check("tag", [](const Json& j) { return j.is_string(); }, "expected a string")) return false;
-        if (!check("layer", [](const Json& j) { return j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < 32; }, "expected a layer 0..31"))
+        if (!check(
+                "tag", [](const Json& j) { return j.is_string(); }, "expected a string"))
             return false;
-        if (!check("active", [](const Json& j) { return j.is_boolean(); }, "expected a bool")) return false;
+        if (!check(
+                "layer",
+                [](const Json& j) { return j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < 32; },
+                "expected a layer 0..31"))
+            return false;
+        if (!check(
+                "active", [](const Json& j) { return j.is_boolean(); }, "expected a bool"))
+            return false;
         if (!check("position", vec3, "expected [x, y, z]")) return false;
         if (!check("rotation", vec3, "expected Euler degrees [x, y, z]")) return false;
         if (!check("scale", vec3, "expected [x, y, z]")) return false;
-        if (!check("components", [](const Json& j) { return j.is_array(); }, "expected a list")) return false;
-        if (!check("children", [](const Json& j) { return j.is_array(); }, "expected a list")) return false;
+        if (!check(
+                "components", [](const Json& j) { return j.is_array(); }, "expected a list"))
+            return false;
+        if (!check(
+                "children", [](const Json& j) { return j.is_array(); }, "expected a list"))
+            return false;
         if (!paths_.count(path)) paths_[path] = {};
         if (spec.contains("prefab")) {
             if (!spec["prefab"].is_string()) return fail(error, path, "prefab", "expected a prefab name");
@@ -159,7 +175,8 @@ private:
                                  if (!t) return nullptr;
                                  prefabClasses_.emplace_back();
                                  for (auto& c : t->components())
-                                     if (c->classInfo()) prefabClasses_.back().push_back(c->classInfo()->name);
+                                     if (c->classInfo())
+                                         prefabClasses_.back().push_back(c->classInfo()->name);
                                  return &prefabClasses_.back();
                              }
                              auto it = paths_.find(p);
@@ -167,7 +184,8 @@ private:
                              if (world_.find(p)) {
                                  prefabClasses_.emplace_back();
                                  for (auto& c : world_.find(p)->components())
-                                     if (c->classInfo()) prefabClasses_.back().push_back(c->classInfo()->name);
+                                     if (c->classInfo())
+                                         prefabClasses_.back().push_back(c->classInfo()->name);
                                  return &prefabClasses_.back();
                              }
                              return nullptr;
@@ -177,7 +195,8 @@ private:
                 std::string cls = c["class"].get<std::string>();
                 const ClassInfo* info = world_.registry().find(cls);
                 if (!info) return fail(error, path, cls, "unknown class " + cls);
-                if (!info->factory) return fail(error, path, cls, "class " + cls + " cannot be created from a file");
+                if (!info->factory)
+                    return fail(error, path, cls, "class " + cls + " cannot be created from a file");
                 for (auto& [k, v] : c.items()) {
                     if (k == "class") continue;
                     if (k == "enabled") {
@@ -218,8 +237,8 @@ private:
         }
     }
 
-    Object* buildObject(const std::shared_ptr<const Json>& doc, const Json& spec, Scene* scene, Object* parent,
-                        Scope& scope, const std::string& parentPath) {
+    Object* buildObject(const std::shared_ptr<const Json>& doc, const Json& spec, Scene* scene,
+                        Object* parent, Scope& scope, const std::string& parentPath) {
         std::string name = spec["name"].get<std::string>();
         std::string path = parentPath + "/" + name;
         Object* o = nullptr;
@@ -257,7 +276,8 @@ private:
         }
         addComponents(*o, spec, scope);
         if (spec.contains("children"))
-            for (auto& ch : spec["children"]) buildObject(doc, ch, scene, o, scope, path);
+            for (auto& ch : spec["children"])
+                buildObject(doc, ch, scene, o, scope, path);
         return o;
     }
 
@@ -267,7 +287,8 @@ private:
         for (auto& p : pending) {
             Scope* scope = p.scope;
             LoadContext ctx{world_.registry(), [this, scope](std::string_view path) -> Object* {
-                                if (path.rfind("prefab:", 0) == 0) return manager_.prefab(path.substr(7), nullptr);
+                                if (path.rfind("prefab:", 0) == 0)
+                                    return manager_.prefab(path.substr(7), nullptr);
                                 auto it = scope->paths.find(path);
                                 if (it != scope->paths.end()) return it->second;
                                 return world_.find(path);
@@ -312,8 +333,8 @@ bool SceneManager::loadBuildTable(const std::string& file, std::string* error) {
         return false;
     }
     for (auto& s : doc["scenes"]) {
-        if (!s.is_object() || !s.contains("index") || !s["index"].is_number_integer() || !s.contains("name") ||
-            !s["name"].is_string() || !s.contains("file") || !s["file"].is_string()) {
+        if (!s.is_object() || !s.contains("index") || !s["index"].is_number_integer() ||
+            !s.contains("name") || !s["name"].is_string() || !s.contains("file") || !s["file"].is_string()) {
             if (error) *error = file + ": every scene needs index, name and file";
             return false;
         }
@@ -322,7 +343,8 @@ bool SceneManager::loadBuildTable(const std::string& file, std::string* error) {
         e.name = s["name"].get<std::string>();
         e.file = s["file"].get<std::string>();
         if (s.contains("aliases"))
-            for (auto& a : s["aliases"]) e.aliases.push_back(a.get<std::string>());
+            for (auto& a : s["aliases"])
+                e.aliases.push_back(a.get<std::string>());
         table.push_back(std::move(e));
     }
     table_ = std::move(table);
@@ -436,7 +458,8 @@ bool SceneManager::performLoad(int index, std::string* error) {
     }
     // single mode: unload every non-persistent scene
     for (auto& s : scenes_)
-        for (auto& r : s->roots_) world_.destroy(r.get());
+        for (auto& r : s->roots_)
+            world_.destroy(r.get());
     world_.forgetDead();
     scenes_.clear();
 
@@ -531,7 +554,8 @@ Object* SceneManager::clone(const Object& original, glm::vec3 position, glm::qua
         o = world_.createObject(original.name + "(Clone)", parent);
         o->tag = original.tag;
         o->layer = original.layer;
-        world_.log().warning("Instantiate: " + original.name + " has no source; its components are not copied");
+        world_.log().warning("Instantiate: " + original.name +
+                             " has no source; its components are not copied");
     }
     o->transform_.setLocalScale(original.transform_.localScale());
     o->transform_.setPosition(position);
@@ -551,20 +575,28 @@ Scene* SceneManager::activeScene() {
     return scenes_.front().get();
 }
 
-int SceneManager::activeIndex() const { return scenes_.empty() ? -1 : scenes_.front()->buildIndex; }
-std::string SceneManager::activeName() const { return scenes_.empty() ? std::string() : scenes_.front()->name; }
+int SceneManager::activeIndex() const {
+    return scenes_.empty() ? -1 : scenes_.front()->buildIndex;
+}
+std::string SceneManager::activeName() const {
+    return scenes_.empty() ? std::string() : scenes_.front()->name;
+}
 
 std::vector<Scene*> SceneManager::loadedScenes() const {
     std::vector<Scene*> out{persistent_.get()};
-    for (auto& s : scenes_) out.push_back(s.get());
+    for (auto& s : scenes_)
+        out.push_back(s.get());
     return out;
 }
 
 void SceneManager::unloadAll() {
     for (auto& s : scenes_)
-        for (auto& r : s->roots_) world_.destroy(r.get());
-    for (auto& r : persistent_->roots_) world_.destroy(r.get());
-    for (auto& r : templates_->roots_) world_.destroy(r.get());
+        for (auto& r : s->roots_)
+            world_.destroy(r.get());
+    for (auto& r : persistent_->roots_)
+        world_.destroy(r.get());
+    for (auto& r : templates_->roots_)
+        world_.destroy(r.get());
     world_.forgetDead();
     scenes_.clear();
     persistent_->roots_.clear();
@@ -573,14 +605,17 @@ void SceneManager::unloadAll() {
 }
 
 void SceneManager::sweepDead() {
-    std::function<void(std::vector<std::unique_ptr<Object>>&)> sweep = [&](std::vector<std::unique_ptr<Object>>& list) {
-        std::erase_if(list, [](const std::unique_ptr<Object>& o) { return !o->alive(); });
-        for (auto& o : list) {
-            std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
-            sweep(o->children_);
-        }
-    };
-    for (auto& s : scenes_) sweep(s->roots_);
+    std::function<void(std::vector<std::unique_ptr<Object>>&)> sweep =
+        [&](std::vector<std::unique_ptr<Object>>& list) {
+            std::erase_if(list, [](const std::unique_ptr<Object>& o) { return !o->alive(); });
+            for (auto& o : list) {
+                std::erase_if(o->components_,
+                              [](const std::unique_ptr<Component>& c) { return !c->alive(); });
+                sweep(o->children_);
+            }
+        };
+    for (auto& s : scenes_)
+        sweep(s->roots_);
     sweep(persistent_->roots_);
 }
 
@@ -595,13 +630,18 @@ void SceneManager::moveToPersistent(Object& root) {
         }
     std::function<void(Object&)> set = [&](Object& o) {
         o.scene_ = persistent_.get();
-        for (auto& ch : o.children_) set(*ch);
+        for (auto& ch : o.children_)
+            set(*ch);
     };
     set(root);
 }
 
-void SceneManager::destroyLater(Handle<Object> h, int64_t dueUs) { later_.push_back({h, dueUs}); }
-void SceneManager::destroyLater(Handle<Component> h, int64_t dueUs) { later_.push_back({h, dueUs}); }
+void SceneManager::destroyLater(Handle<Object> h, int64_t dueUs) {
+    later_.push_back({h, dueUs});
+}
+void SceneManager::destroyLater(Handle<Component> h, int64_t dueUs) {
+    later_.push_back({h, dueUs});
+}
 
 void SceneManager::runDelayedDestroys() {
     if (later_.empty()) return;
@@ -645,7 +685,8 @@ std::vector<Object*> SceneManager::findAllWithTag(std::string_view tag) const {
                 walk(o->children_);
             }
         };
-    for (auto& s : scenes_) walk(s->roots_);
+    for (auto& s : scenes_)
+        walk(s->roots_);
     walk(persistent_->roots_);
     return out;
 }

@@ -37,11 +37,21 @@ struct WaitPredicate {
 };
 struct WaitChild;
 
-inline NextFrame nextFrame() { return {}; }
-inline WaitSeconds seconds(float s) { return {s, false}; }
-inline WaitSeconds realSeconds(float s) { return {s, true}; }
-inline WaitPredicate until(std::function<bool()> p) { return {std::move(p), false}; }
-inline WaitPredicate whileTrue(std::function<bool()> p) { return {std::move(p), true}; }
+inline NextFrame nextFrame() {
+    return {};
+}
+inline WaitSeconds seconds(float s) {
+    return {s, false};
+}
+inline WaitSeconds realSeconds(float s) {
+    return {s, true};
+}
+inline WaitPredicate until(std::function<bool()> p) {
+    return {std::move(p), false};
+}
+inline WaitPredicate whileTrue(std::function<bool()> p) {
+    return {std::move(p), true};
+}
 
 class Routine {
 public:
@@ -50,7 +60,9 @@ public:
         std::exception_ptr error;
         std::unique_ptr<Routine> child;  // a routine to start and wait for
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -65,7 +77,8 @@ public:
             return {};
         }
         std::suspend_always await_transform(WaitPredicate w) {
-            wait = {w.whileTrue ? RoutineWait::Kind::While : RoutineWait::Kind::Until, 0, std::move(w.predicate)};
+            wait = {w.whileTrue ? RoutineWait::Kind::While : RoutineWait::Kind::Until, 0,
+                    std::move(w.predicate)};
             return {};
         }
         std::suspend_always await_transform(Routine r);

@@ -90,9 +90,12 @@ bool Scheduler::ready(Entry& e) const {
     auto& w = e.h.promise().wait;
     switch (w.kind) {
         case RoutineWait::Kind::None:
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::Scaled: return t.scaledUs >= e.dueUs;
-        case RoutineWait::Kind::Real: return t.realUs >= e.dueUs;
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::Scaled:
+            return t.scaledUs >= e.dueUs;
+        case RoutineWait::Kind::Real:
+            return t.realUs >= e.dueUs;
         case RoutineWait::Kind::Until: {
             bool r = false;
             world_.guard(e.owner.get(), "routine wait", [&] { r = w.predicate && w.predicate(); });
@@ -115,7 +118,8 @@ void Scheduler::resumeRoutines() {
     // routines started during this pass already ran their first step
     std::vector<RoutineId> ids;
     ids.reserve(routines_.size());
-    for (auto& e : routines_) ids.push_back(e.id);
+    for (auto& e : routines_)
+        ids.push_back(e.id);
     for (RoutineId id : ids) {
         Entry* e = find(id);
         if (!e || e->done || e->stopped) continue;
@@ -164,8 +168,8 @@ bool Scheduler::running(RoutineId id) const {
 }
 
 std::size_t Scheduler::routineCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(routines_.begin(), routines_.end(), [](const Entry& e) { return !e.done && !e.stopped; }));
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                                  [](const Entry& e) { return !e.done && !e.stopped; }));
 }
 
 void Scheduler::invoke(Component& owner, std::string_view method, float seconds, float rate) {
@@ -220,9 +224,8 @@ void Scheduler::runDelayedCalls() {
         std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner.get(); });
         return;
     }
-    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     for (const Due& d : due) {
         auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.seq == d.seq; });
         if (it == calls_.end() || it->cancelled) continue;
@@ -233,7 +236,8 @@ void Scheduler::runDelayedCalls() {
         }
         std::string method = it->method;
         if (it->rateUs > 0) {
-            // next target time without drift; skip none (a long frame runs it once, then catches up next pass)
+            // next target time without drift; skip none (a long frame runs it once, then catches up next
+            // pass)
             ++it->k;
         } else {
             it->cancelled = true;

@@ -22,7 +22,8 @@ bool parseIso8601(const std::string& text, int64_t& utcUs) {
     int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%31s", &y, &mo, &d, &h, &mi, &s, tail);
     if (n < 3) return false;
     if (n < 6 && n != 3) return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return false;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
+        return false;
     int64_t frac = 0;
     std::string rest = tail;
     std::size_t i = 0;

@@ -7,16 +7,20 @@
 namespace eng {
 
 constexpr int64_t kMicros = 1'000'000;
-inline int64_t toMicros(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e6)); }
-inline float toSeconds(int64_t us) { return static_cast<float>(static_cast<double>(us) / 1e6); }
+inline int64_t toMicros(double seconds) {
+    return static_cast<int64_t>(std::llround(seconds * 1e6));
+}
+inline float toSeconds(int64_t us) {
+    return static_cast<float>(static_cast<double>(us) / 1e6);
+}
 
 struct Time {
-    uint64_t frame = 0;         // frames started since the run began
-    int64_t realUs = 0;         // real time since start (the frame clock)
-    int64_t scaledUs = 0;       // scaled game time; constant within a frame, not reset by loads
+    uint64_t frame = 0;    // frames started since the run began
+    int64_t realUs = 0;    // real time since start (the frame clock)
+    int64_t scaledUs = 0;  // scaled game time; constant within a frame, not reset by loads
     int64_t realDeltaUs = 0;
     int64_t scaledDeltaUs = 0;
-    int64_t fixedUs = 0;        // scaled time of the last physics step
+    int64_t fixedUs = 0;  // scaled time of the last physics step
     int64_t fixedStepUs = 20'000;
     float timeScale = 1.0f;
 

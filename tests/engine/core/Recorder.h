@@ -11,7 +11,8 @@ struct Journal {
     std::vector<std::string> lines;
     std::string joined() const {
         std::string s;
-        for (auto& l : lines) s += (s.empty() ? "" : " ") + l;
+        for (auto& l : lines)
+            s += (s.empty() ? "" : " ") + l;
         return s;
     }
 };

@@ -36,80 +36,79 @@ TEST_P(LifecycleOrder, FollowsTheContract) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LifecycleOrder,
-    ::testing::Values(
-        Case{"created_active",
-             [](World& w, Journal& j) {
-                 addRecorder(w.createObject("a"), j, "a");
-                 w.frame(test::kFrame);
-                 w.frame(test::kFrame);
-             },
-             "a.awake a.enable a.start a.update a.update"},
-        Case{"late_activation",
-             [](World& w, Journal& j) {
-                 Object* o = w.createObject("a");
-                 o->setActive(false);
-                 addRecorder(o, j, "a");
-                 w.frame(test::kFrame);
-                 j.lines.push_back("|");
-                 o->setActive(true);
-                 w.frame(test::kFrame);
-             },
-             "| a.awake a.enable a.start a.update"},
-        Case{"destroy_during_creation",
-             [](World& w, Journal& j) {
-                 Object* o = w.createObject("a");
-                 o->setActive(false);
-                 auto* r = addRecorder(o, j, "a");
-                 r->destroySelfInAwake = true;
-                 o->setActive(true);
-                 EXPECT_EQ(w.findObjectOfType<Recorder>(), nullptr);
-                 w.frame(test::kFrame);
-                 w.frame(test::kFrame);
-             },
-             "a.awake a.destroy"},
-        Case{"disable_keeps_object_active",
-             [](World& w, Journal& j) {
-                 Object* o = w.createObject("a");
-                 auto* r = addRecorder(o, j, "a");
-                 w.frame(test::kFrame);
-                 r->setEnabled(false);
-                 w.frame(test::kFrame);
-                 r->setEnabled(true);
-                 w.frame(test::kFrame);
-             },
-             "a.awake a.enable a.start a.update a.disable a.enable a.update"},
-        Case{"deactivate_parent",
-             [](World& w, Journal& j) {
-                 Object* p = w.createObject("p");
-                 Object* c = w.createObject("c", p);
-                 addRecorder(c, j, "c");
-                 w.frame(test::kFrame);
-                 p->setActive(false);
-                 w.frame(test::kFrame);
-                 p->setActive(true);
-             },
-             "c.awake c.enable c.start c.update c.disable c.enable"},
-        Case{"start_only_when_enabled",
-             [](World& w, Journal& j) {
-                 Object* o = w.createObject("a");
-                 o->setActive(false);
-                 auto* r = addRecorder(o, j, "a");
-                 r->setEnabled(false);
-                 o->setActive(true);
-                 w.frame(test::kFrame);
-                 r->setEnabled(true);
-                 w.frame(test::kFrame);
-             },
-             "a.awake a.enable a.start a.update"},
-        Case{"destroy_runs_disable_then_destroy",
-             [](World& w, Journal& j) {
-                 Object* o = w.createObject("a");
-                 addRecorder(o, j, "a");
-                 w.frame(test::kFrame);
-                 w.destroy(o);
-                 w.frame(test::kFrame);
-             },
-             "a.awake a.enable a.start a.update a.disable a.destroy"}),
+    ::testing::Values(Case{"created_active",
+                           [](World& w, Journal& j) {
+                               addRecorder(w.createObject("a"), j, "a");
+                               w.frame(test::kFrame);
+                               w.frame(test::kFrame);
+                           },
+                           "a.awake a.enable a.start a.update a.update"},
+                      Case{"late_activation",
+                           [](World& w, Journal& j) {
+                               Object* o = w.createObject("a");
+                               o->setActive(false);
+                               addRecorder(o, j, "a");
+                               w.frame(test::kFrame);
+                               j.lines.push_back("|");
+                               o->setActive(true);
+                               w.frame(test::kFrame);
+                           },
+                           "| a.awake a.enable a.start a.update"},
+                      Case{"destroy_during_creation",
+                           [](World& w, Journal& j) {
+                               Object* o = w.createObject("a");
+                               o->setActive(false);
+                               auto* r = addRecorder(o, j, "a");
+                               r->destroySelfInAwake = true;
+                               o->setActive(true);
+                               EXPECT_EQ(w.findObjectOfType<Recorder>(), nullptr);
+                               w.frame(test::kFrame);
+                               w.frame(test::kFrame);
+                           },
+                           "a.awake a.destroy"},
+                      Case{"disable_keeps_object_active",
+                           [](World& w, Journal& j) {
+                               Object* o = w.createObject("a");
+                               auto* r = addRecorder(o, j, "a");
+                               w.frame(test::kFrame);
+                               r->setEnabled(false);
+                               w.frame(test::kFrame);
+                               r->setEnabled(true);
+                               w.frame(test::kFrame);
+                           },
+                           "a.awake a.enable a.start a.update a.disable a.enable a.update"},
+                      Case{"deactivate_parent",
+                           [](World& w, Journal& j) {
+                               Object* p = w.createObject("p");
+                               Object* c = w.createObject("c", p);
+                               addRecorder(c, j, "c");
+                               w.frame(test::kFrame);
+                               p->setActive(false);
+                               w.frame(test::kFrame);
+                               p->setActive(true);
+                           },
+                           "c.awake c.enable c.start c.update c.disable c.enable"},
+                      Case{"start_only_when_enabled",
+                           [](World& w, Journal& j) {
+                               Object* o = w.createObject("a");
+                               o->setActive(false);
+                               auto* r = addRecorder(o, j, "a");
+                               r->setEnabled(false);
+                               o->setActive(true);
+                               w.frame(test::kFrame);
+                               r->setEnabled(true);
+                               w.frame(test::kFrame);
+                           },
+                           "a.awake a.enable a.start a.update"},
+                      Case{"destroy_runs_disable_then_destroy",
+                           [](World& w, Journal& j) {
+                               Object* o = w.createObject("a");
+                               addRecorder(o, j, "a");
+                               w.frame(test::kFrame);
+                               w.destroy(o);
+                               w.frame(test::kFrame);
+                           },
+                           "a.awake a.enable a.start a.update a.disable a.destroy"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Handles, ReadNoneAfterDestroyBeforeFree) {
@@ -157,7 +156,8 @@ TEST(AppEvents, GoToEveryLiveComponentInCreationOrder) {
     };
     World w;
     std::vector<std::string> got;
-    for (const char* n : {"a", "b"}) w.createObject(n)->add<Focus>()->out = &got;
+    for (const char* n : {"a", "b"})
+        w.createObject(n)->add<Focus>()->out = &got;
     Object* off = w.createObject("c");
     off->add<Focus>()->out = &got;
     off->get<Focus>()->setEnabled(false);

@@ -56,7 +56,8 @@ struct Fixture : ::testing::Test {
         w.frame(test::kFrame);
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) w.frame(test::kFrame);
+        for (int i = 0; i < n; ++i)
+            w.frame(test::kFrame);
     }
 };
 
@@ -168,10 +169,12 @@ TEST(Time, FixedStepsFollowScaledTime) {
     World w;
     auto* c = w.createObject("c")->add<Counter>();
     w.frame(test::kFrame);  // start happens here; 1 step due (20 ms <= 33 ms) but not started yet
-    for (int i = 0; i < 29; ++i) w.frame(test::kFrame);
+    for (int i = 0; i < 29; ++i)
+        w.frame(test::kFrame);
     EXPECT_EQ(w.time().scaledUs, 30 * test::kFrame);
     EXPECT_EQ(c->steps, 48);  // 49 steps in 0.99999 s minus the one before start
     w.setTimeScale(0);
-    for (int i = 0; i < 10; ++i) w.frame(test::kFrame);
+    for (int i = 0; i < 10; ++i)
+        w.frame(test::kFrame);
     EXPECT_EQ(c->steps, 48);
 }

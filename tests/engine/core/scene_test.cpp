@@ -22,7 +22,11 @@ struct Scenes : ::testing::Test {
     World w;
     void SetUp() override {
         test::registerRecorder(w.registry());
-        w.registry().add<Linker>("Linker").field("other", &Linker::other).field("rec", &Linker::rec).field("onClick", &Linker::onClick);
+        w.registry()
+            .add<Linker>("Linker")
+            .field("other", &Linker::other)
+            .field("rec", &Linker::rec)
+            .field("onClick", &Linker::onClick);
         w.scenes().setRoot(std::string(NT_SOURCE_DIR) + "/tests/data/scenes");
         std::string err;
         ASSERT_TRUE(w.scenes().loadBuildTable(w.scenes().root() + "/build.json", &err)) << err;
@@ -86,7 +90,8 @@ TEST_F(Scenes, AsyncLoadHoldsActivationUntilAllowed) {
     ASSERT_TRUE(w.scenes().loadNow(0));
     auto op = w.scenes().loadSceneAsync(1);
     op->allowSceneActivation = false;
-    for (int i = 0; i < 10; ++i) w.frame(test::kFrame);
+    for (int i = 0; i < 10; ++i)
+        w.frame(test::kFrame);
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(w.scenes().activeIndex(), 0);
@@ -131,21 +136,29 @@ TEST_P(SceneErrors, NameFileObjectAndFieldAndCreateNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneErrors,
     ::testing::Values(
-        BadScene{"class", R"({"objects":[{"name":"A","components":[{"class":"Nope"}]}]})", "/A: Nope: unknown class Nope"},
-        BadScene{"field", R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"class":"Recorder","lable":1}]}]}]})",
-                 "/A/B: Recorder.lable: unknown field"},
+        BadScene{"class", R"({"objects":[{"name":"A","components":[{"class":"Nope"}]}]})",
+                 "/A: Nope: unknown class Nope"},
+        BadScene{
+            "field",
+            R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"class":"Recorder","lable":1}]}]}]})",
+            "/A/B: Recorder.lable: unknown field"},
         BadScene{"type", R"({"objects":[{"name":"A","components":[{"class":"Recorder","label":3}]}]})",
                  "/A: Recorder.label: expected a string"},
-        BadScene{"path", R"({"objects":[{"name":"A","components":[{"class":"Recorder"},{"class":"Linker","other":"/Nowhere"}]}]})",
-                 "/A: Linker.other: no object at path /Nowhere"},
-        BadScene{"component_ref", R"({"objects":[{"name":"A","components":[{"class":"Linker","rec":"/A"}]}]})",
+        BadScene{
+            "path",
+            R"({"objects":[{"name":"A","components":[{"class":"Recorder"},{"class":"Linker","other":"/Nowhere"}]}]})",
+            "/A: Linker.other: no object at path /Nowhere"},
+        BadScene{"component_ref",
+                 R"({"objects":[{"name":"A","components":[{"class":"Linker","rec":"/A"}]}]})",
                  "/A: Linker.rec: object /A has no Recorder"},
-        BadScene{"method",
-                 R"({"objects":[{"name":"A","components":[{"class":"Recorder"},{"class":"Linker","onClick":[{"target":"/A","class":"Recorder","method":"pong"}]}]}]})",
-                 "unknown method Recorder.pong"},
-        BadScene{"arg",
-                 R"({"objects":[{"name":"A","components":[{"class":"Recorder"},{"class":"Linker","onClick":[{"target":"/A","class":"Recorder","method":"pingInt","arg":"x"}]}]}]})",
-                 "takes int"},
+        BadScene{
+            "method",
+            R"({"objects":[{"name":"A","components":[{"class":"Recorder"},{"class":"Linker","onClick":[{"target":"/A","class":"Recorder","method":"pong"}]}]}]})",
+            "unknown method Recorder.pong"},
+        BadScene{
+            "arg",
+            R"({"objects":[{"name":"A","components":[{"class":"Recorder"},{"class":"Linker","onClick":[{"target":"/A","class":"Recorder","method":"pingInt","arg":"x"}]}]}]})",
+            "takes int"},
         BadScene{"json", R"({"objects":[{"name":"A",]})", "parse error"},
         BadScene{"key", R"({"objects":[{"name":"A","colour":1}]})", "/A: colour: unknown object key"},
         BadScene{"prefab", R"({"objects":[{"name":"A","prefab":"../etc"}]})", "invalid prefab name"}),

@@ -1,0 +1,96 @@
+// Core costs: a frame of many updating components, delayed calls, preference sets and gets.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <cstdio>
+
+#include "engine/core/World.h"
+#include "engine/prefs/PrefStore.h"
+
+namespace {
+
+struct Spinner : eng::Component {
+    float angle = 0;
+    void update() override { angle += 0.5f; }
+};
+
+struct Ticker : eng::Component {
+    int calls = 0;
+    void tick() { ++calls; }
+};
+
+void BM_FrameOfUpdates(benchmark::State& state) {
+    eng::World w;
+    const int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i)
+        w.createObject("o")->add<Spinner>();
+    w.frame(33'333);
+    for (auto _ : state)
+        w.frame(33'333);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_FrameOfUpdates)->Arg(10'000);
+
+// The same virtual calls from a plain vector, for comparison.
+void BM_PlainLoop(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<eng::Component>> v;
+    for (int i = 0; i < n; ++i)
+        v.push_back(std::make_unique<Spinner>());
+    for (auto _ : state) {
+        for (auto& c : v)
+            c->update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_PlainLoop)->Arg(10'000);
+
+void BM_DelayedCalls(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        eng::World w;
+        w.registry().add<Ticker>("Ticker").method("tick", &Ticker::tick);
+        auto* t = w.createObject("t")->add<Ticker>();
+        for (int i = 0; i < n; ++i)
+            t->invoke("tick", 0.001f * static_cast<float>(i % 1000));
+        while (t->calls < n)
+            w.frame(33'333);
+        benchmark::DoNotOptimize(t->calls);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DelayedCalls)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_PrefSet(benchmark::State& state) {
+    eng::Log log;
+    std::string path = "/tmp/bench_prefs_" + std::to_string(getpid()) + ".db";
+    std::remove(path.c_str());
+    auto store = eng::PrefStore::open(path, log);
+    int i = 0;
+    for (auto _ : state)
+        store->setInt("key" + std::to_string(i++ % 100), i);
+    state.SetItemsProcessed(state.iterations());
+    store.reset();
+    for (const char* ext : {"", "-wal", "-shm"})
+        std::remove((path + ext).c_str());
+}
+BENCHMARK(BM_PrefSet);
+
+void BM_PrefGet(benchmark::State& state) {
+    eng::Log log;
+    auto store = eng::PrefStore::open(":memory:", log);
+    for (int i = 0; i < 100; ++i)
+        store->setInt("key" + std::to_string(i), i);
+    int i = 0;
+    long sum = 0;
+    for (auto _ : state)
+        sum += store->getInt("key" + std::to_string(i++ % 100));
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PrefGet);
+
+}  // namespace
+
+BENCHMARK_MAIN();

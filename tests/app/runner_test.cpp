@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct GameRun {
+    int status;
+    std::string output;
+};
+
+GameRun runGame(const std::string& args) {
+    std::string data = std::string(NT_SOURCE_DIR) + "/tests/data/runner";
+    std::string db = std::string(NT_BINARY_DIR) + "/runner-test.db";
+    std::remove(db.c_str());
+    std::string cmd =
+        std::string(NT_GAME_EXE) + " --scenes " + data + " --prefs " + db + " " + args + " 2>&1";
+    GameRun r{0, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), p))
+        r.output += buf.data();
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string script(const char* name) {
+    return std::string(NT_SOURCE_DIR) + "/tests/data/runner/" + name;
+}
+
+}  // namespace
+
+TEST(PlayRunner, AScriptThatMeetsEveryExpectationExitsZero) {
+    GameRun r = runGame("--script " + script("pass.play"));
+    EXPECT_EQ(r.status, 0) << r.output;
+}
+
+TEST(PlayRunner, AFailedExpectationNamesTheLineAndWhatWasFound) {
+    GameRun r = runGame("--script " + script("fail.play"));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("fail.play:4: expected /Root/Hidden active, got inactive"), std::string::npos)
+        << r.output;
+}
+
+TEST(PlayRunner, MalformedScriptsAndArgumentsExitTwoBeforePlaying) {
+    GameRun r = runGame("--script " + script("malformed.play"));
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("malformed.play:2: expected `frames N`"), std::string::npos) << r.output;
+    for (const char* bad : {"--step 0", "--ads sometimes", "--frames", "--bogus", "--scene 9"}) {
+        GameRun b = runGame(bad);
+        EXPECT_EQ(b.status, 2) << bad << ": " << b.output;
+    }
+}
+
+TEST(PlayRunner, WithoutAScriptItRunsForTheGivenTimeAndPrintsTheTranscript) {
+    GameRun r = runGame("--frames 5 --transcript");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("scene 0 \"Start\" loaded"), std::string::npos) << r.output;
+}
