@@ -68,8 +68,10 @@ void BM_PrefSet(benchmark::State& state) {
     std::remove(path.c_str());
     auto store = eng::PrefStore::open(path, log);
     int i = 0;
-    for (auto _ : state)
-        store->setInt("key" + std::to_string(i++ % 100), i);
+    for (auto _ : state) {
+        store->setInt("key" + std::to_string(i % 100), i);
+        ++i;
+    }
     state.SetItemsProcessed(state.iterations());
     store.reset();
     for (const char* ext : {"", "-wal", "-shm"})

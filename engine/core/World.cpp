@@ -53,25 +53,21 @@ void World::setTimeScale(float scale) {
     time_.timeScale = std::max(0.0f, scale);
 }
 
-bool World::guard(const Component* c, std::string_view what, const std::function<void()>& f) {
+void World::reportFault(const Component* c, std::string_view what, std::exception_ptr error) {
+    std::string who = c ? c->className() : std::string("engine");
     try {
-        f();
-        return true;
+        std::rethrow_exception(error);
     } catch (const MissingReference& e) {
-        std::string who = c ? c->className() : std::string("engine");
         std::string msg = e.what();
         if (msg.rfind(who + ":", 0) == 0)
             log_.error(msg);
         else
             log_.error(who + "." + std::string(what) + ": " + msg);
     } catch (const std::exception& e) {
-        std::string who = c ? c->className() : std::string("engine");
         log_.error(who + "." + std::string(what) + " failed: " + e.what());
     } catch (...) {
-        std::string who = c ? c->className() : std::string("engine");
         log_.error(who + "." + std::string(what) + " failed");
     }
-    return false;
 }
 
 // ---- frame --------------------------------------------------------------------------------------

@@ -132,7 +132,17 @@ public:
     Event<Scene&>& sceneLoaded() { return sceneLoaded_; }
 
     // ---- fault isolation: runs f, logging and swallowing any error. Returns false on error.
-    bool guard(const Component* c, std::string_view what, const std::function<void()>& f);
+    template <class F>
+    bool guard(const Component* c, std::string_view what, F&& f) {
+        try {
+            f();
+            return true;
+        } catch (...) {
+            reportFault(c, what, std::current_exception());
+            return false;
+        }
+    }
+    void reportFault(const Component* c, std::string_view what, std::exception_ptr error);
 
     // ---- systems, created on first use
     template <class S>

@@ -212,37 +212,30 @@ bool Scheduler::isInvoking(const Component& owner) const {
 
 void Scheduler::runDelayedCalls() {
     const int64_t now = world_.time().scaledUs;
-    // the due calls that exist now; calls scheduled while these run wait for a later pass
-    struct Due {
-        int64_t due;
-        uint64_t seq;
-    };
-    std::vector<Due> due;
-    for (auto& c : calls_)
-        if (!c.cancelled && c.due() <= now) due.push_back({c.due(), c.seq});
-    if (due.empty()) {
-        std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner.get(); });
-        return;
-    }
-    std::sort(due.begin(), due.end(),
-              [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
-    for (const Due& d : due) {
-        auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.seq == d.seq; });
-        if (it == calls_.end() || it->cancelled) continue;
-        Component* owner = it->owner.get();
-        if (!owner) {
-            it->cancelled = true;
-            continue;
+    // the due calls that exist now; calls scheduled while these run are appended and wait for a later pass
+    std::vector<std::size_t> due;
+    for (std::size_t i = 0; i < calls_.size(); ++i)
+        if (!calls_[i].cancelled && calls_[i].due() <= now) due.push_back(i);
+    if (!due.empty()) {
+        std::sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
+            const Call &x = calls_[a], &y = calls_[b];
+            return x.due() != y.due() ? x.due() < y.due() : x.seq < y.seq;
+        });
+        for (std::size_t i : due) {
+            Call& c = calls_[i];
+            if (c.cancelled) continue;
+            Component* owner = c.owner.get();
+            if (!owner) {
+                c.cancelled = true;
+                continue;
+            }
+            if (c.rateUs > 0)
+                ++c.k;  // next target time without drift
+            else
+                c.cancelled = true;
+            std::string method = c.method;  // calls_ may grow while it runs
+            world_.guard(owner, method, [&] { world_.registry().call(*owner, method, std::monostate{}); });
         }
-        std::string method = it->method;
-        if (it->rateUs > 0) {
-            // next target time without drift; skip none (a long frame runs it once, then catches up next
-            // pass)
-            ++it->k;
-        } else {
-            it->cancelled = true;
-        }
-        world_.guard(owner, method, [&] { world_.registry().call(*owner, method, std::monostate{}); });
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner.get(); });
 }

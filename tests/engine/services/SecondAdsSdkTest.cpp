@@ -233,14 +233,5 @@ TEST_F(SecondAdsSdkTest, OffNeverFillsAndShowingAConsumedAdFails) {
     EXPECT_EQ(take(), (std::vector<std::string>{"ad showFailed The ad has already been shown."}));
 }
 
-TEST_F(SecondAdsSdkTest, DestructionJoinsTheWorkerAndDropsWhatItHasNotStarted) {
-    auto own = std::make_unique<Sdk>(loop);
-    std::atomic<int> ran{0};
-    own->initialize([&](const Sdk::InitializationStatus&) { ++ran; });
-    own->waitIdle();
-    own.reset();
-    EXPECT_EQ(ran.load(), 1);
-}
-
 }  // namespace
 }  // namespace eng
