@@ -1,10 +1,143 @@
+// Steps served by the service stand-ins (and, as they land, the presentation layer).
+#include <cstdlib>
+
 #include "app/PlayDriver.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/ServicesSystem.h"
 
 namespace play {
 
-// Steps served by the presentation layer and the service stand-ins.
+namespace {
+
+std::vector<std::string> texts(const Step& s, std::size_t from) {
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < s.size(); ++i)
+        out.push_back(s.at(i));
+    return out;
+}
+
+// K=V pairs of `expect event`.
+bool pairs(const Step& s, std::size_t from, eng::Analytics::Expected& out, std::string& why) {
+    for (std::size_t i = from; i < s.size(); ++i) {
+        auto eq = s.at(i).find('=');
+        if (eq == std::string::npos || eq == 0) {
+            why = "expected K=V, got " + s.at(i);
+            return false;
+        }
+        out.emplace_back(s.at(i).substr(0, eq), s.at(i).substr(eq + 1));
+    }
+    return true;
+}
+
+}  // namespace
+
+void installServiceSteps(Driver& d) {
+    eng::World& w = d.world();
+    auto& svc = w.system<eng::ServicesSystem>();
+    eng::ServiceHub& hub = svc.hub();
+    const Options& o = d.options();
+    hub.setAdsMode(*eng::parseAdsMode(o.ads));
+    std::string error;
+    eng::ServiceSecrets secrets =
+        eng::ServiceSecrets::load(std::string(NT_SOURCE_DIR) + "/config/secrets.json", "NT_",
+                                  eng::ServiceSecrets::processEnvironment(), error);
+    if (!error.empty()) w.log().error(error);
+    svc.setSecrets(std::move(secrets));
+    if (!o.remote.empty() && !hub.loadRemoteFile(o.remote, error)) w.log().error(error);
+    hub.setTranscript([&d](std::string line) { d.transcript(line); });
+    // a full-screen ad takes the focus away and gives it back
+    hub.setFocusHandler([&w](bool focused) { w.applicationFocus(focused); });
+    d.addPreFrameHook([&hub, &w](int64_t nowRealUs) {
+        hub.advance(nowRealUs);
+        hub.setLocalWallTime(w.wallClock().localNowUs(nowRealUs));
+    });
+
+    d.addStep("remote", {[](const Step& s) { return s.size() == 3 ? "" : "expected `remote KEY VALUE`"; },
+                         [&hub](const Step& s) {
+                             hub.setRemoteValue(s.at(1), s.at(2));
+                             return Outcome::ok();
+                         }});
+    d.addStep("ad", {[](const Step& s) {
+                         eng::ServiceHub::AdStep step;
+                         std::string why;
+                         return eng::ServiceHub::parseAdStep(texts(s, 0), step, why) ? std::string() : why;
+                     },
+                     [&hub](const Step& s) {
+                         std::string why;
+                         if (!hub.applyAdStep(texts(s, 0), why)) return Outcome::fail(why);
+                         return Outcome::ok();
+                     }});
+    d.addStep("expect event", {[](const Step& s) {
+                                   eng::Analytics::Expected e;
+                                   std::string why;
+                                   if (s.size() < 3)
+                                       return std::string("expected `expect event NAME [K=V ...]`");
+                                   return pairs(s, 3, e, why) ? std::string() : why;
+                               },
+                               [&d, &hub](const Step& s) {
+                                   eng::Analytics::Expected e;
+                                   std::string why;
+                                   pairs(s, 3, e, why);
+                                   std::size_t& c = d.cursor("events");
+                                   auto at = hub.analytics().findEvent(s.at(2), e, c);
+                                   if (at) {
+                                       c = *at + 1;
+                                       return Outcome::ok();
+                                   }
+                                   auto& ev = hub.events();
+                                   std::string got =
+                                       ev.size() > c ? eng::Analytics::describe(ev.back()) : "no event since";
+                                   return Outcome::fail("expected event " + s.at(2) + ", got " + got);
+                               }});
+    d.addStep("expect no",
+              {[](const Step& s) {
+                   return s.size() == 4 && s.at(2) == "event" ? "" : "expected `expect no event NAME`";
+               },
+               [&d, &hub](const Step& s) {
+                   std::size_t c = d.cursor("events");
+                   auto at = hub.analytics().findEvent(s.at(3), {}, c);
+                   if (!at) return Outcome::ok();
+                   return Outcome::fail("expected no event " + s.at(3) + ", got " +
+                                        eng::Analytics::describe(hub.events()[*at]));
+               }});
+    d.addStep("expect url",
+              {[](const Step& s) {
+                   return s.size() == 3 && s.words[2].quoted ? "" : "expected `expect url \"address\"`";
+               },
+               [&d, &w](const Step& s) {
+                   auto& urls = w.platform().openedUrls();
+                   std::size_t& c = d.cursor("urls");
+                   for (std::size_t i = c; i < urls.size(); ++i)
+                       if (urls[i] == s.at(2)) {
+                           c = i + 1;
+                           return Outcome::ok();
+                       }
+                   return Outcome::fail("expected url \"" + s.at(2) + "\", got " +
+                                        (urls.size() > c ? "\"" + urls.back() + "\"" : "none"));
+               }});
+    d.addStep("expect call", {[](const Step& s) {
+                                  if (s.size() != 4 || !s.words[3].quoted)
+                                      return std::string("expected `expect call SDK \"name\"`");
+                                  for (auto& n : eng::ServiceHub::sdkNames())
+                                      if (n == s.at(2)) return std::string();
+                                  return "unknown SDK " + s.at(2);
+                              },
+                              [&d, &hub](const Step& s) {
+                                  const eng::CallLog* log = hub.calls(s.at(2));
+                                  std::size_t& c = d.cursor("calls:" + s.at(2));
+                                  auto at = log->find(s.at(3), c);
+                                  if (at) {
+                                      c = *at + 1;
+                                      return Outcome::ok();
+                                  }
+                                  return Outcome::fail("expected call " + s.at(2) + " \"" + s.at(3) +
+                                                       "\", got " + std::to_string(log->size()) +
+                                                       " calls, none matching since");
+                              }});
+}
+
 void installEngineSteps(Driver& d) {
-    (void)d;
+    installServiceSteps(d);
 }
 
 }  // namespace play

@@ -161,6 +161,8 @@ void Driver::runFrame() {
     int64_t end = static_cast<int64_t>(std::llround(static_cast<double>(frameIndex_) * options_.step * 1e6));
     int64_t delta = end - lastRealUs_;
     lastRealUs_ = end;
+    for (auto& h : preFrameHooks_)
+        h(end);
     world_->frame(delta);
     for (auto& h : frameHooks_)
         h();

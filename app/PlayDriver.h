@@ -75,6 +75,8 @@ public:
 
     // Hooks run once per frame after the world's frame (services, input edges).
     void addFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+    // Hooks run before each frame with the real time the frame will end at (service stand-ins).
+    void addPreFrameHook(std::function<void(int64_t)> hook) { preFrameHooks_.push_back(std::move(hook)); }
 
 private:
     void addCoreSteps();
@@ -86,12 +88,14 @@ private:
     std::map<std::string, StepDef> steps_;
     std::map<std::string, std::size_t> cursors_;
     std::vector<std::function<void()>> frameHooks_;
+    std::vector<std::function<void(int64_t)>> preFrameHooks_;
     int64_t frameIndex_ = 0;
     int64_t lastRealUs_ = 0;
 };
 
 // Installs the steps of each layer (defined next to the layer's glue).
 void installEngineSteps(Driver& d);
+void installServiceSteps(Driver& d);
 void installGame(Driver& d);
 
 }  // namespace play

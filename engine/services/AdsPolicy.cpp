@@ -11,9 +11,12 @@ std::optional<AdsMode> parseAdsMode(std::string_view text) {
 
 const char* adsModeName(AdsMode mode) {
     switch (mode) {
-        case AdsMode::Auto: return "auto";
-        case AdsMode::Off: return "off";
-        case AdsMode::Script: return "script";
+        case AdsMode::Auto:
+            return "auto";
+        case AdsMode::Off:
+            return "off";
+        case AdsMode::Script:
+            return "script";
     }
     return "?";
 }

@@ -16,9 +16,9 @@ enum class FocusOrder { CloseThenFocus, FocusThenClose };
 
 struct AdsPolicy {
     AdsMode mode = AdsMode::Script;
-    int64_t fillDelayMicros = 1'000'000;  // real time from a load request to its fill
-    int64_t showMicros = 5'000'000;       // real time a full-screen ad stays on screen
-    double revenue = 0.0025;              // per impression, in USD
+    int64_t fillDelayMicros = 1'000'000;      // real time from a load request to its fill
+    int64_t showMicros = 5'000'000;           // real time a full-screen ad stays on screen
+    double revenue = 0.0025;                  // per impression, in USD
     std::string networkName = "AutoNetwork";  // the serving network of auto-filled ads
     FocusOrder focusOrder = FocusOrder::CloseThenFocus;
 };

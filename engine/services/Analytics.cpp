@@ -19,8 +19,9 @@ bool valueMatches(const Analytics::Value& value, const std::string& expected) {
     if (std::holds_alternative<std::string>(value)) return false;
     auto number = readNumber(expected);
     if (!number) return false;
-    const double actual = std::holds_alternative<double>(value) ? std::get<double>(value)
-                                                                : static_cast<double>(std::get<int64_t>(value));
+    const double actual = std::holds_alternative<double>(value)
+                              ? std::get<double>(value)
+                              : static_cast<double>(std::get<int64_t>(value));
     return actual == *number;
 }
 
@@ -56,7 +57,8 @@ bool Analytics::matches(const EventRecord& event, std::string_view name, const E
     if (event.name != name) return false;
     std::size_t at = 0;
     for (const auto& [key, text] : expected) {
-        while (at < event.params.size() && !(event.params[at].name == key && valueMatches(event.params[at].value, text)))
+        while (at < event.params.size() &&
+               !(event.params[at].name == key && valueMatches(event.params[at].value, text)))
             ++at;
         if (at == event.params.size()) return false;
         ++at;
@@ -83,11 +85,14 @@ bool Analytics::writeJsonLines(const std::filesystem::path& path, std::string& e
         return false;
     }
     file_ = std::move(file);
-    for (const auto& event : events_) writeLine(event);
+    for (const auto& event : events_)
+        writeLine(event);
     return true;
 }
 
-void Analytics::stopWriting() { file_.reset(); }
+void Analytics::stopWriting() {
+    file_.reset();
+}
 
 void Analytics::writeLine(const EventRecord& event) {
     auto redact = [&](const std::string& text) { return redactor_ ? redactor_->apply(text) : text; };

@@ -8,7 +8,8 @@ void Attribution::logAdRevenue(const AdRevenue& report) {
         .text("mediation", report.mediationNetwork)
         .number("revenue", report.revenue)
         .text("currency", report.currency);
-    for (const auto& [key, value] : report.extra) args.text(key, value);
+    for (const auto& [key, value] : report.extra)
+        args.text(key, value);
     calls_.record("logAdRevenue", args);
     reports_.push_back(report);
 }

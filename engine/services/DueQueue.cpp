@@ -13,7 +13,8 @@ void DueQueue::runDue(int64_t nowMicros) {
         auto next = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
             if (it->due > nowMicros) continue;
-            if (next == entries_.end() || it->due < next->due || (it->due == next->due && it->seq < next->seq))
+            if (next == entries_.end() || it->due < next->due ||
+                (it->due == next->due && it->seq < next->seq))
                 next = it;
         }
         if (next == entries_.end()) return;

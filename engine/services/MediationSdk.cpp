@@ -28,11 +28,16 @@ bool refuse(std::string* why, std::string text) {
 
 const char* formatWord(MediationSdk::Format format) {
     switch (format) {
-        case MediationSdk::Format::Banner: return "banner";
-        case MediationSdk::Format::MRec: return "MRec";
-        case MediationSdk::Format::Interstitial: return "interstitial";
-        case MediationSdk::Format::Rewarded: return "rewarded ad";
-        case MediationSdk::Format::AppOpen: return "app-open ad";
+        case MediationSdk::Format::Banner:
+            return "banner";
+        case MediationSdk::Format::MRec:
+            return "MRec";
+        case MediationSdk::Format::Interstitial:
+            return "interstitial";
+        case MediationSdk::Format::Rewarded:
+            return "rewarded ad";
+        case MediationSdk::Format::AppOpen:
+            return "app-open ad";
     }
     return "ad";
 }
@@ -56,26 +61,40 @@ std::optional<MediationSdk::ErrorInfo> MediationSdk::parseError(const std::strin
 
 const char* MediationSdk::formatLabel(Format format) {
     switch (format) {
-        case Format::Banner: return "BANNER";
-        case Format::MRec: return "MREC";
-        case Format::Interstitial: return "INTER";
-        case Format::Rewarded: return "REWARDED";
-        case Format::AppOpen: return "APPOPEN";
+        case Format::Banner:
+            return "BANNER";
+        case Format::MRec:
+            return "MREC";
+        case Format::Interstitial:
+            return "INTER";
+        case Format::Rewarded:
+            return "REWARDED";
+        case Format::AppOpen:
+            return "APPOPEN";
     }
     return "?";
 }
 
 const char* MediationSdk::positionName(Position position) {
     switch (position) {
-        case Position::TopLeft: return "TopLeft";
-        case Position::TopCenter: return "TopCenter";
-        case Position::TopRight: return "TopRight";
-        case Position::Centered: return "Centered";
-        case Position::CenterLeft: return "CenterLeft";
-        case Position::CenterRight: return "CenterRight";
-        case Position::BottomLeft: return "BottomLeft";
-        case Position::BottomCenter: return "BottomCenter";
-        case Position::BottomRight: return "BottomRight";
+        case Position::TopLeft:
+            return "TopLeft";
+        case Position::TopCenter:
+            return "TopCenter";
+        case Position::TopRight:
+            return "TopRight";
+        case Position::Centered:
+            return "Centered";
+        case Position::CenterLeft:
+            return "CenterLeft";
+        case Position::CenterRight:
+            return "CenterRight";
+        case Position::BottomLeft:
+            return "BottomLeft";
+        case Position::BottomCenter:
+            return "BottomCenter";
+        case Position::BottomRight:
+            return "BottomRight";
     }
     return "?";
 }
@@ -84,11 +103,16 @@ MediationSdk::MediationSdk(MainLoop& loop, AdsPolicy policy) : poster_(loop), po
 
 MediationSdk::AdEvents& MediationSdk::events(Format format) {
     switch (format) {
-        case Format::Banner: return bannerEvents;
-        case Format::MRec: return mrecEvents;
-        case Format::Interstitial: return interstitialEvents;
-        case Format::Rewarded: return rewardedEvents;
-        case Format::AppOpen: return appOpenEvents;
+        case Format::Banner:
+            return bannerEvents;
+        case Format::MRec:
+            return mrecEvents;
+        case Format::Interstitial:
+            return interstitialEvents;
+        case Format::Rewarded:
+            return rewardedEvents;
+        case Format::AppOpen:
+            return appOpenEvents;
     }
     return bannerEvents;
 }
@@ -188,8 +212,10 @@ std::string MediationSdk::viewArgs(const std::string& adUnitId) const {
     return CallArgs().text("unit", unitLabel(adUnitId));
 }
 
-void MediationSdk::createView(const char* call, const std::string& adUnitId, Format format, Position position) {
-    calls_.record(call, CallArgs().text("unit", unitLabel(adUnitId)).text("position", positionName(position)));
+void MediationSdk::createView(const char* call, const std::string& adUnitId, Format format,
+                              Position position) {
+    calls_.record(call,
+                  CallArgs().text("unit", unitLabel(adUnitId)).text("position", positionName(position)));
     Unit& u = unit(adUnitId, format);
     u.created = true;
     u.view.position = position;
@@ -220,7 +246,8 @@ void MediationSdk::hideView(const char* call, const std::string& adUnitId, Forma
 }
 
 void MediationSdk::moveView(const char* call, const std::string& adUnitId, Format format, Position position) {
-    calls_.record(call, CallArgs().text("unit", unitLabel(adUnitId)).text("position", positionName(position)));
+    calls_.record(call,
+                  CallArgs().text("unit", unitLabel(adUnitId)).text("position", positionName(position)));
     Unit* u = findUnit(adUnitId);
     if (u && u->created && u->format == format) u->view.position = position;
 }
@@ -261,8 +288,12 @@ void MediationSdk::setBannerWidth(const std::string& adUnitId, float width) {
     if (u && u->created && u->format == Format::Banner) u->view.width = width;
 }
 
-void MediationSdk::showBanner(const std::string& adUnitId) { showView("showBanner", adUnitId, Format::Banner); }
-void MediationSdk::hideBanner(const std::string& adUnitId) { hideView("hideBanner", adUnitId, Format::Banner); }
+void MediationSdk::showBanner(const std::string& adUnitId) {
+    showView("showBanner", adUnitId, Format::Banner);
+}
+void MediationSdk::hideBanner(const std::string& adUnitId) {
+    hideView("hideBanner", adUnitId, Format::Banner);
+}
 void MediationSdk::updateBannerPosition(const std::string& adUnitId, Position position) {
     moveView("updateBannerPosition", adUnitId, Format::Banner, position);
 }
@@ -270,8 +301,12 @@ void MediationSdk::updateBannerPosition(const std::string& adUnitId, Position po
 void MediationSdk::createMRec(const std::string& adUnitId, Position position) {
     createView("createMRec", adUnitId, Format::MRec, position);
 }
-void MediationSdk::showMRec(const std::string& adUnitId) { showView("showMRec", adUnitId, Format::MRec); }
-void MediationSdk::hideMRec(const std::string& adUnitId) { hideView("hideMRec", adUnitId, Format::MRec); }
+void MediationSdk::showMRec(const std::string& adUnitId) {
+    showView("showMRec", adUnitId, Format::MRec);
+}
+void MediationSdk::hideMRec(const std::string& adUnitId) {
+    hideView("hideMRec", adUnitId, Format::MRec);
+}
 void MediationSdk::updateMRecPosition(const std::string& adUnitId, Position position) {
     moveView("updateMRecPosition", adUnitId, Format::MRec, position);
 }
@@ -345,21 +380,33 @@ void MediationSdk::postFocus(bool hasFocus) {
     });
 }
 
-void MediationSdk::loadInterstitial(const std::string& id) { load("loadInterstitial", id, Format::Interstitial); }
+void MediationSdk::loadInterstitial(const std::string& id) {
+    load("loadInterstitial", id, Format::Interstitial);
+}
 bool MediationSdk::isInterstitialReady(const std::string& id) {
     return isReady("isInterstitialReady", id, Format::Interstitial);
 }
-void MediationSdk::showInterstitial(const std::string& id) { show("showInterstitial", id, Format::Interstitial); }
-void MediationSdk::loadRewardedAd(const std::string& id) { load("loadRewardedAd", id, Format::Rewarded); }
+void MediationSdk::showInterstitial(const std::string& id) {
+    show("showInterstitial", id, Format::Interstitial);
+}
+void MediationSdk::loadRewardedAd(const std::string& id) {
+    load("loadRewardedAd", id, Format::Rewarded);
+}
 bool MediationSdk::isRewardedAdReady(const std::string& id) {
     return isReady("isRewardedAdReady", id, Format::Rewarded);
 }
-void MediationSdk::showRewardedAd(const std::string& id) { show("showRewardedAd", id, Format::Rewarded); }
-void MediationSdk::loadAppOpenAd(const std::string& id) { load("loadAppOpenAd", id, Format::AppOpen); }
+void MediationSdk::showRewardedAd(const std::string& id) {
+    show("showRewardedAd", id, Format::Rewarded);
+}
+void MediationSdk::loadAppOpenAd(const std::string& id) {
+    load("loadAppOpenAd", id, Format::AppOpen);
+}
 bool MediationSdk::isAppOpenAdReady(const std::string& id) {
     return isReady("isAppOpenAdReady", id, Format::AppOpen);
 }
-void MediationSdk::showAppOpenAd(const std::string& id) { show("showAppOpenAd", id, Format::AppOpen); }
+void MediationSdk::showAppOpenAd(const std::string& id) {
+    show("showAppOpenAd", id, Format::AppOpen);
+}
 
 // ---- time and driving
 

@@ -125,7 +125,8 @@ public:
     bool isInitialized() const { return initialized_; }
 
     void createBanner(const std::string& adUnitId, Position position);
-    void setBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value);
+    void setBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                 const std::string& value);
     void setBannerBackgroundColor(const std::string& adUnitId, Color color);
     void setBannerWidth(const std::string& adUnitId, float width);
     void showBanner(const std::string& adUnitId);

@@ -7,21 +7,30 @@ namespace eng {
 
 const char* Notifications::importanceName(Importance importance) {
     switch (importance) {
-        case Importance::None: return "None";
-        case Importance::Min: return "Min";
-        case Importance::Low: return "Low";
-        case Importance::Default: return "Default";
-        case Importance::High: return "High";
+        case Importance::None:
+            return "None";
+        case Importance::Min:
+            return "Min";
+        case Importance::Low:
+            return "Low";
+        case Importance::Default:
+            return "Default";
+        case Importance::High:
+            return "High";
     }
     return "?";
 }
 
 const char* Notifications::stateName(State state) {
     switch (state) {
-        case State::Scheduled: return "scheduled";
-        case State::Displayed: return "displayed";
-        case State::Cancelled: return "cancelled";
-        case State::Removed: return "removed";
+        case State::Scheduled:
+            return "scheduled";
+        case State::Displayed:
+            return "displayed";
+        case State::Cancelled:
+            return "cancelled";
+        case State::Removed:
+            return "removed";
     }
     return "?";
 }
@@ -47,8 +56,9 @@ std::string Notifications::formatTime(int64_t micros) {
     const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
     char buf[40];
     std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld", static_cast<long long>(year),
-                  static_cast<long long>(month), static_cast<long long>(day), static_cast<long long>(rest / 3600),
-                  static_cast<long long>(rest / 60 % 60), static_cast<long long>(rest % 60));
+                  static_cast<long long>(month), static_cast<long long>(day),
+                  static_cast<long long>(rest / 3600), static_cast<long long>(rest / 60 % 60),
+                  static_cast<long long>(rest % 60));
     return buf;
 }
 
@@ -68,7 +78,8 @@ void Notifications::registerChannel(const Channel& channel) {
                                          .text("name", channel.name)
                                          .text("description", channel.description)
                                          .text("importance", importanceName(channel.importance)));
-    auto it = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& c) { return c.id == channel.id; });
+    auto it = std::find_if(channels_.begin(), channels_.end(),
+                           [&](const Channel& c) { return c.id == channel.id; });
     if (it != channels_.end())
         *it = channel;
     else
@@ -112,7 +123,8 @@ void Notifications::removeDisplayed(int id) {
 
 void Notifications::showDue(int64_t localNowMicros) {
     for (auto& e : entries_)
-        if (e.state == State::Scheduled && e.notification.fireTimeMicros <= localNowMicros) e.state = State::Displayed;
+        if (e.state == State::Scheduled && e.notification.fireTimeMicros <= localNowMicros)
+            e.state = State::Displayed;
 }
 
 std::size_t Notifications::count(State state) const {

@@ -41,8 +41,8 @@ public:
     void requestPermission(const std::string& permission);
     void registerChannel(const Channel& channel);
     int schedule(const Notification& notification, const std::string& channelId);
-    void cancelScheduled(int id);   // a scheduled one will not show
-    void removeDisplayed(int id);   // a displayed one leaves the tray
+    void cancelScheduled(int id);  // a scheduled one will not show
+    void removeDisplayed(int id);  // a displayed one leaves the tray
 
     // ---- controls
     void setPermissionGranted(bool granted) { granted_ = granted; }

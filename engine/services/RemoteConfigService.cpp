@@ -161,17 +161,24 @@ double RemoteConfigService::getDouble(const std::string& key, double fallback) c
     return fallback;
 }
 
-bool RemoteConfigService::hasKey(const std::string& key) const { return value(key) != nullptr; }
+bool RemoteConfigService::hasKey(const std::string& key) const {
+    return value(key) != nullptr;
+}
 
 std::vector<std::string> RemoteConfigService::keys() const {
     std::vector<std::string> out;
-    for (const auto& [key, v] : config_) out.push_back(key);
+    for (const auto& [key, v] : config_)
+        out.push_back(key);
     return out;
 }
 
-void RemoteConfigService::setValue(const std::string& key, const std::string& text) { served_[key] = text; }
+void RemoteConfigService::setValue(const std::string& key, const std::string& text) {
+    served_[key] = text;
+}
 
-void RemoteConfigService::setCachedValue(const std::string& key, const std::string& text) { cache_[key] = text; }
+void RemoteConfigService::setCachedValue(const std::string& key, const std::string& text) {
+    cache_[key] = text;
+}
 
 bool RemoteConfigService::loadFile(const std::filesystem::path& path, std::string& error) {
     served_.clear();
@@ -201,7 +208,8 @@ bool RemoteConfigService::loadJson(std::string_view text, std::string& error, co
     Values values;
     for (const auto& [key, v] : doc.items()) {
         if (!v.is_boolean() && !v.is_number() && !v.is_string()) {
-            error = source + ": key \"" + key + "\" holds " + v.type_name() + "; values are true/false, numbers or texts";
+            error = source + ": key \"" + key + "\" holds " + v.type_name() +
+                    "; values are true/false, numbers or texts";
             return false;
         }
         values[key] = v;

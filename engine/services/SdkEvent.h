@@ -62,7 +62,8 @@ public:
 
     void clear() {
         std::lock_guard lock(mutex_);
-        for (auto& entry : entries_) entry->live = false;
+        for (auto& entry : entries_)
+            entry->live = false;
         entries_.clear();
     }
 

@@ -15,44 +15,65 @@ bool refuse(std::string* why, std::string text) {
 
 SecondAdsSdk::AdError SecondAdsSdk::error(int code) {
     switch (code) {
-        case 0: return {code, "Internal error."};
-        case 1: return {code, "Invalid request."};
-        case 2: return {code, "Network error."};
-        case 3: return {code, "No fill."};
-        case 4: return {code, "The ad has already been shown."};
-        case 5: return {code, "The ad is not ready."};
-        default: return {code, "Error code " + std::to_string(code) + "."};
+        case 0:
+            return {code, "Internal error."};
+        case 1:
+            return {code, "Invalid request."};
+        case 2:
+            return {code, "Network error."};
+        case 3:
+            return {code, "No fill."};
+        case 4:
+            return {code, "The ad has already been shown."};
+        case 5:
+            return {code, "The ad is not ready."};
+        default:
+            return {code, "Error code " + std::to_string(code) + "."};
     }
 }
 
 const char* SecondAdsSdk::sizeName(AdSize size) {
     switch (size) {
-        case AdSize::Banner: return "Banner";
-        case AdSize::SmartBanner: return "SmartBanner";
-        case AdSize::Leaderboard: return "Leaderboard";
-        case AdSize::AnchoredAdaptive: return "AnchoredAdaptive";
+        case AdSize::Banner:
+            return "Banner";
+        case AdSize::SmartBanner:
+            return "SmartBanner";
+        case AdSize::Leaderboard:
+            return "Leaderboard";
+        case AdSize::AnchoredAdaptive:
+            return "AnchoredAdaptive";
     }
     return "?";
 }
 
 const char* SecondAdsSdk::positionName(Position position) {
     switch (position) {
-        case Position::Top: return "Top";
-        case Position::Bottom: return "Bottom";
-        case Position::TopLeft: return "TopLeft";
-        case Position::TopRight: return "TopRight";
-        case Position::BottomLeft: return "BottomLeft";
-        case Position::BottomRight: return "BottomRight";
-        case Position::Center: return "Center";
+        case Position::Top:
+            return "Top";
+        case Position::Bottom:
+            return "Bottom";
+        case Position::TopLeft:
+            return "TopLeft";
+        case Position::TopRight:
+            return "TopRight";
+        case Position::BottomLeft:
+            return "BottomLeft";
+        case Position::BottomRight:
+            return "BottomRight";
+        case Position::Center:
+            return "Center";
     }
     return "?";
 }
 
 const char* SecondAdsSdk::formatName(Format format) {
     switch (format) {
-        case Format::Banner: return "banner";
-        case Format::Interstitial: return "interstitial";
-        case Format::AppOpen: return "app-open";
+        case Format::Banner:
+            return "banner";
+        case Format::Interstitial:
+            return "interstitial";
+        case Format::AppOpen:
+            return "app-open";
     }
     return "?";
 }
@@ -88,8 +109,8 @@ std::vector<std::string> SecondAdsSdk::units(Format format) const {
 }
 
 std::size_t SecondAdsSdk::pendingLoads(const std::string& adUnitId) const {
-    return static_cast<std::size_t>(std::count_if(pending_.begin(), pending_.end(),
-                                                  [&](const PendingLoad& p) { return p.adUnitId == adUnitId; }));
+    return static_cast<std::size_t>(std::count_if(
+        pending_.begin(), pending_.end(), [&](const PendingLoad& p) { return p.adUnitId == adUnitId; }));
 }
 
 void SecondAdsSdk::postFocus(bool hasFocus) {
@@ -127,7 +148,8 @@ std::string SecondAdsSdk::bannerArgs(BannerView view) const {
     return args;
 }
 
-SecondAdsSdk::BannerView SecondAdsSdk::createBannerView(const std::string& adUnitId, AdSize size, Position position) {
+SecondAdsSdk::BannerView SecondAdsSdk::createBannerView(const std::string& adUnitId, AdSize size,
+                                                        Position position) {
     const BannerView view{nextId_++};
     note(adUnitId, Format::Banner);
     Banner b;
@@ -258,7 +280,8 @@ void SecondAdsSdk::loadFullScreen(const char* call, Format format, const std::st
     }
 }
 
-void SecondAdsSdk::loadInterstitial(const std::string& adUnitId, const AdRequest& request, LoadCallback callback) {
+void SecondAdsSdk::loadInterstitial(const std::string& adUnitId, const AdRequest& request,
+                                    LoadCallback callback) {
     loadFullScreen("loadInterstitial", Format::Interstitial, adUnitId, std::move(callback));
 }
 

@@ -41,18 +41,20 @@ struct EventName {
     Step::Event event;
 };
 constexpr EventName kEvents[] = {
-    {"loaded", Step::Event::Loaded},        {"failed", Step::Event::Failed},
-    {"shown", Step::Event::Shown},          {"display-failed", Step::Event::DisplayFailed},
-    {"clicked", Step::Event::Clicked},      {"closed", Step::Event::Closed},
-    {"reward", Step::Event::Reward},        {"revenue", Step::Event::Revenue},
+    {"loaded", Step::Event::Loaded},   {"failed", Step::Event::Failed},
+    {"shown", Step::Event::Shown},     {"display-failed", Step::Event::DisplayFailed},
+    {"clicked", Step::Event::Clicked}, {"closed", Step::Event::Closed},
+    {"reward", Step::Event::Reward},   {"revenue", Step::Event::Revenue},
 };
 
 std::string joinNames(bool formats) {
     std::string out;
     if (formats) {
-        for (const auto& f : kFormats) out += (out.empty() ? "" : ", ") + std::string(f.name);
+        for (const auto& f : kFormats)
+            out += (out.empty() ? "" : ", ") + std::string(f.name);
     } else {
-        for (const auto& e : kEvents) out += (out.empty() ? "" : ", ") + std::string(e.name);
+        for (const auto& e : kEvents)
+            out += (out.empty() ? "" : ", ") + std::string(e.name);
     }
     return out;
 }
@@ -85,7 +87,8 @@ std::string unitArg(const std::string& args) {
 const std::vector<std::string>& ServiceHub::adFormats() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (const auto& f : kFormats) out.emplace_back(f.name);
+        for (const auto& f : kFormats)
+            out.emplace_back(f.name);
         return out;
     }();
     return names;
@@ -125,8 +128,9 @@ void ServiceHub::emit(const std::string& line) {
 }
 
 void ServiceHub::adCall(const char* sdk, const Call& call) {
-    static constexpr const char* kRequests[] = {"createBanner",  "createMRec",  "loadInterstitial",
-                                                "loadRewardedAd", "loadAppOpenAd", "loadBanner", "loadAppOpen"};
+    static constexpr const char* kRequests[] = {"createBanner",   "createMRec",    "loadInterstitial",
+                                                "loadRewardedAd", "loadAppOpenAd", "loadBanner",
+                                                "loadAppOpen"};
     static constexpr const char* kShows[] = {"showBanner",     "showMRec",      "showInterstitial",
                                              "showRewardedAd", "showAppOpenAd", "show"};
     const char* what = nullptr;
@@ -316,25 +320,43 @@ bool ServiceHub::applyAdStep(const AdStep& step, std::string& error) {
     using E = AdStep::Event;
     if (!info->net2) {
         MediationSdk& m = mediation_;
-        const MediationSdk::ErrorInfo code = step.code.empty()
-                                                 ? MediationSdk::error(MediationSdk::kAdDisplayFailed)
-                                                 : MediationSdk::parseError(step.code).value_or(MediationSdk::ErrorInfo{});
+        const MediationSdk::ErrorInfo code =
+            step.code.empty() ? MediationSdk::error(MediationSdk::kAdDisplayFailed)
+                              : MediationSdk::parseError(step.code).value_or(MediationSdk::ErrorInfo{});
         switch (step.event) {
-            case E::Loaded: ok = m.completeLoad(unit, &why); break;
-            case E::Failed: ok = m.failLoad(unit, code, &why); break;
-            case E::Shown: ok = m.raiseDisplayed(unit, &why); break;
-            case E::DisplayFailed: ok = m.raiseDisplayFailed(unit, code, &why); break;
-            case E::Clicked: ok = m.raiseClicked(unit, &why); break;
-            case E::Closed: ok = m.raiseHidden(unit, &why); break;
-            case E::Reward: ok = m.raiseReward(unit, &why); break;
-            case E::Revenue: ok = m.raiseRevenue(unit, step.network, step.value, &why); break;
+            case E::Loaded:
+                ok = m.completeLoad(unit, &why);
+                break;
+            case E::Failed:
+                ok = m.failLoad(unit, code, &why);
+                break;
+            case E::Shown:
+                ok = m.raiseDisplayed(unit, &why);
+                break;
+            case E::DisplayFailed:
+                ok = m.raiseDisplayFailed(unit, code, &why);
+                break;
+            case E::Clicked:
+                ok = m.raiseClicked(unit, &why);
+                break;
+            case E::Closed:
+                ok = m.raiseHidden(unit, &why);
+                break;
+            case E::Reward:
+                ok = m.raiseReward(unit, &why);
+                break;
+            case E::Revenue:
+                ok = m.raiseRevenue(unit, step.network, step.value, &why);
+                break;
         }
     } else {
         SecondAdsSdk& n = net2_;
         const SecondAdsSdk::AdError code = SecondAdsSdk::error(readInt(step.code).value_or(0));
         const SecondAdsSdk::AdValue value{"USD", static_cast<int64_t>(std::llround(step.value * 1e6))};
         switch (step.event) {
-            case E::Loaded: ok = n.completeLoad(unit, &why); break;
+            case E::Loaded:
+                ok = n.completeLoad(unit, &why);
+                break;
             case E::Failed:
                 ok = step.code == "none" ? n.completeLoadEmpty(unit, &why) : n.failLoad(unit, code, &why);
                 break;
@@ -343,11 +365,21 @@ bool ServiceHub::applyAdStep(const AdStep& step, std::string& error) {
                          ? n.raiseImpression(unit, &why)
                          : n.raiseOpened(unit, &why) && n.raiseImpression(unit, &why);
                 break;
-            case E::DisplayFailed: ok = n.raiseShowFailed(unit, code, &why); break;
-            case E::Clicked: ok = n.raiseClicked(unit, &why); break;
-            case E::Closed: ok = n.raiseClosed(unit, &why); break;
-            case E::Reward: why = "only rewarded ads pay a reward"; break;
-            case E::Revenue: ok = n.raisePaid(unit, value, &why); break;
+            case E::DisplayFailed:
+                ok = n.raiseShowFailed(unit, code, &why);
+                break;
+            case E::Clicked:
+                ok = n.raiseClicked(unit, &why);
+                break;
+            case E::Closed:
+                ok = n.raiseClosed(unit, &why);
+                break;
+            case E::Reward:
+                why = "only rewarded ads pay a reward";
+                break;
+            case E::Revenue:
+                ok = n.raisePaid(unit, value, &why);
+                break;
         }
     }
     if (!ok) error = "ad " + step.format + ": " + redactor_->apply(why);

@@ -83,7 +83,9 @@ public:
 
     // ---- remote values
     void setRemoteValue(const std::string& key, const std::string& text) { remote_.setValue(key, text); }
-    bool loadRemoteFile(const std::filesystem::path& path, std::string& error) { return remote_.loadFile(path, error); }
+    bool loadRemoteFile(const std::filesystem::path& path, std::string& error) {
+        return remote_.loadFile(path, error);
+    }
 
     // ---- secrets: registers the key and unit ids for masking, and units named by FORMAT.
     void useSecrets(const ServiceSecrets& secrets);

@@ -62,7 +62,7 @@ bool readFile(const std::filesystem::path& file, ServiceSecrets& out, std::strin
 
 const std::vector<std::string>& ServiceSecrets::knownUnitNames() {
     static const std::vector<std::string> names = {
-        "banner", "banner2", "mrec", "interstitial", "rewarded", "appopen",
+        "banner",      "banner2",           "mrec",         "interstitial",  "rewarded", "appopen",
         "net2-banner", "net2-interstitial", "net2-appopen", "net2-appopen2",
     };
     return names;
@@ -70,7 +70,8 @@ const std::vector<std::string>& ServiceSecrets::knownUnitNames() {
 
 std::string ServiceSecrets::envName(const std::string& prefix, const std::string& unitName) {
     std::string out = prefix + "AD_UNIT_";
-    for (unsigned char c : unitName) out += c == '-' ? '_' : static_cast<char>(std::toupper(c));
+    for (unsigned char c : unitName)
+        out += c == '-' ? '_' : static_cast<char>(std::toupper(c));
     return out;
 }
 

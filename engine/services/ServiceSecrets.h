@@ -25,8 +25,8 @@ public:
     static const std::vector<std::string>& knownUnitNames();
 
     // `error` is set (and the file ignored) when the file exists but cannot be used.
-    static ServiceSecrets load(const std::filesystem::path& file, const std::string& envPrefix, const EnvLookup& env,
-                               std::string& error);
+    static ServiceSecrets load(const std::filesystem::path& file, const std::string& envPrefix,
+                               const EnvLookup& env, std::string& error);
     // The process environment (std::getenv).
     static EnvLookup processEnvironment();
 

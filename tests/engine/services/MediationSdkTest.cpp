@@ -23,7 +23,8 @@ protected:
         sdk->initialized.subscribe([this](const MediationSdk::SdkConfiguration& c) {
             heard.push_back(std::string("initialized consent=") + (c.consentGiven ? "true" : "false"));
         });
-        for (Format f : {Format::Banner, Format::MRec, Format::Interstitial, Format::Rewarded, Format::AppOpen}) {
+        for (Format f :
+             {Format::Banner, Format::MRec, Format::Interstitial, Format::Rewarded, Format::AppOpen}) {
             const std::string tag = MediationSdk::formatLabel(f);
             auto& e = sdk->events(f);
             e.loaded.subscribe([=, this](const std::string& id, const MediationSdk::AdInfo&) {
@@ -32,16 +33,19 @@ protected:
             e.loadFailed.subscribe([=, this](const std::string& id, const MediationSdk::ErrorInfo& err) {
                 heard.push_back(tag + " loadFailed " + id + " " + err.text());
             });
-            e.displayed.subscribe(
-                [=, this](const std::string& id, const MediationSdk::AdInfo&) { heard.push_back(tag + " displayed " + id); });
-            e.displayFailed.subscribe(
-                [=, this](const std::string& id, const MediationSdk::ErrorInfo& err, const MediationSdk::AdInfo&) {
-                    heard.push_back(tag + " displayFailed " + id + " " + err.text());
-                });
-            e.clicked.subscribe(
-                [=, this](const std::string& id, const MediationSdk::AdInfo&) { heard.push_back(tag + " clicked " + id); });
-            e.hidden.subscribe(
-                [=, this](const std::string& id, const MediationSdk::AdInfo&) { heard.push_back(tag + " hidden " + id); });
+            e.displayed.subscribe([=, this](const std::string& id, const MediationSdk::AdInfo&) {
+                heard.push_back(tag + " displayed " + id);
+            });
+            e.displayFailed.subscribe([=, this](const std::string& id, const MediationSdk::ErrorInfo& err,
+                                                const MediationSdk::AdInfo&) {
+                heard.push_back(tag + " displayFailed " + id + " " + err.text());
+            });
+            e.clicked.subscribe([=, this](const std::string& id, const MediationSdk::AdInfo&) {
+                heard.push_back(tag + " clicked " + id);
+            });
+            e.hidden.subscribe([=, this](const std::string& id, const MediationSdk::AdInfo&) {
+                heard.push_back(tag + " hidden " + id);
+            });
             e.revenuePaid.subscribe([=, this](const std::string& id, const MediationSdk::AdInfo& info) {
                 heard.push_back(tag + " revenue " + id + " " + info.networkName + " " +
                                 CallArgs::formatNumber(info.revenue) + " " + info.formatLabel());
@@ -119,8 +123,9 @@ TEST_F(MediationSdkTest, ScriptedInterstitialGoesThroughLoadShowAndClose) {
     EXPECT_TRUE(sdk->raiseClicked("inter-1"));
     EXPECT_TRUE(sdk->raiseRevenue("inter-1", "NetB", 0.25));
     EXPECT_TRUE(sdk->raiseHidden("inter-1"));
-    EXPECT_EQ(drained(), (std::vector<std::string>{"INTER displayed inter-1", "INTER clicked inter-1",
-                                                   "INTER revenue inter-1 NetB 0.25 INTER", "INTER hidden inter-1"}));
+    EXPECT_EQ(drained(),
+              (std::vector<std::string>{"INTER displayed inter-1", "INTER clicked inter-1",
+                                        "INTER revenue inter-1 NetB 0.25 INTER", "INTER hidden inter-1"}));
     EXPECT_FALSE(sdk->isShowing("inter-1"));
 }
 
@@ -193,7 +198,8 @@ TEST_F(MediationSdkTest, BannerAndMRecCallsShapeTheirViews) {
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->visible);
     EXPECT_EQ(banner->position, Position::BottomRight);
-    EXPECT_EQ(banner->extraParameters, (std::vector<std::pair<std::string, std::string>>{{"adaptive_banner", "false"}}));
+    EXPECT_EQ(banner->extraParameters,
+              (std::vector<std::pair<std::string, std::string>>{{"adaptive_banner", "false"}}));
     EXPECT_EQ(banner->width, 300.0f);
     EXPECT_EQ(banner->backgroundColor, (MediationSdk::Color{0, 0, 0, 1}));
     const auto* mrec = sdk->view("mrec");
@@ -223,7 +229,7 @@ TEST_F(MediationSdkTest, BannerEventsAreSharedByEveryBannerUnitInSubscriptionOrd
 
 TEST_F(MediationSdkTest, PositionsKeepTheSdkNumbers) {
     const std::vector<std::pair<int, const char*>> table = {
-        {0, "TopLeft"},    {1, "TopCenter"},  {2, "TopRight"},     {3, "Centered"},    {4, "CenterLeft"},
+        {0, "TopLeft"},     {1, "TopCenter"},  {2, "TopRight"},     {3, "Centered"},    {4, "CenterLeft"},
         {5, "CenterRight"}, {6, "BottomLeft"}, {7, "BottomCenter"}, {8, "BottomRight"},
     };
     for (const auto& [number, name] : table)
@@ -238,8 +244,12 @@ TEST_F(MediationSdkTest, ErrorCodesReadAsNameOrNumber) {
         std::string shown;
     };
     const std::vector<Case> cases = {
-        {"NO_FILL", true, 204, "NO_FILL"}, {"204", true, 204, "NO_FILL"},   {"-1009", true, -1009, "NO_NETWORK"},
-        {"7", true, 7, "7"},               {"", false, 0, ""},              {"7x", false, 0, ""},
+        {"NO_FILL", true, 204, "NO_FILL"},
+        {"204", true, 204, "NO_FILL"},
+        {"-1009", true, -1009, "NO_NETWORK"},
+        {"7", true, 7, "7"},
+        {"", false, 0, ""},
+        {"7x", false, 0, ""},
         {"no_fill", false, 0, ""},
     };
     for (const auto& c : cases) {
@@ -292,16 +302,20 @@ TEST_P(MediationAutoTest, FullScreenAdFillsShowsPaysAndClosesInRealTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, MediationAutoTest,
-    ::testing::Values(
-        AutoCase{Format::Interstitial, FocusOrder::CloseThenFocus,
-                 {"INTER revenue unit NetA 0.5 INTER", "INTER hidden unit", "focus true"}},
-        AutoCase{Format::Interstitial, FocusOrder::FocusThenClose,
-                 {"INTER revenue unit NetA 0.5 INTER", "focus true", "INTER hidden unit"}},
-        AutoCase{Format::Rewarded, FocusOrder::CloseThenFocus,
-                 {"REWARDED reward unit", "REWARDED revenue unit NetA 0.5 REWARDED", "REWARDED hidden unit",
-                  "focus true"}},
-        AutoCase{Format::AppOpen, FocusOrder::FocusThenClose,
-                 {"APPOPEN revenue unit NetA 0.5 APPOPEN", "focus true", "APPOPEN hidden unit"}}));
+    ::testing::Values(AutoCase{Format::Interstitial,
+                               FocusOrder::CloseThenFocus,
+                               {"INTER revenue unit NetA 0.5 INTER", "INTER hidden unit", "focus true"}},
+                      AutoCase{Format::Interstitial,
+                               FocusOrder::FocusThenClose,
+                               {"INTER revenue unit NetA 0.5 INTER", "focus true", "INTER hidden unit"}},
+                      AutoCase{Format::Rewarded,
+                               FocusOrder::CloseThenFocus,
+                               {"REWARDED reward unit", "REWARDED revenue unit NetA 0.5 REWARDED",
+                                "REWARDED hidden unit", "focus true"}},
+                      AutoCase{
+                          Format::AppOpen,
+                          FocusOrder::FocusThenClose,
+                          {"APPOPEN revenue unit NetA 0.5 APPOPEN", "focus true", "APPOPEN hidden unit"}}));
 
 TEST_F(MediationSdkTest, AutoBannerPaysOnceWhenFilledAndVisible) {
     useAuto();

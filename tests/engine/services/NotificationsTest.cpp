@@ -23,9 +23,12 @@ TEST(Notifications, PermissionIsTestedAndGrantedOnRequest) {
 
 TEST(Notifications, ScheduledNotificationsGetIdsInOrderAndFollowCancelAndRemove) {
     Notifications n;
-    n.registerChannel({"default_channel", "General", "General notifications", Notifications::Importance::Default});
-    const int first = n.schedule({"We miss you!", "Come back", k2027 + 100 * kSecond, "", ""}, "default_channel");
-    const int second = n.schedule({"Two", "b", k2027 + 10 * kSecond, "icon_small", "icon_large"}, "default_channel");
+    n.registerChannel(
+        {"default_channel", "General", "General notifications", Notifications::Importance::Default});
+    const int first =
+        n.schedule({"We miss you!", "Come back", k2027 + 100 * kSecond, "", ""}, "default_channel");
+    const int second =
+        n.schedule({"Two", "b", k2027 + 10 * kSecond, "icon_small", "icon_large"}, "default_channel");
     const int third = n.schedule({"Three", "c", k2027 + 10 * kSecond, "", ""}, "default_channel");
     EXPECT_EQ(std::vector<int>({first, second, third}), std::vector<int>({1, 2, 3}));
 
@@ -44,9 +47,9 @@ TEST(Notifications, ScheduledNotificationsGetIdsInOrderAndFollowCancelAndRemove)
     EXPECT_EQ(n.find(99), nullptr);
 
     ASSERT_EQ(n.channels().size(), 1u);
-    EXPECT_EQ(n.calls().at(1),
-              (Call{"schedule", "id=1 channel=default_channel title=\"We miss you!\" text=\"Come back\" "
-                                "fire=2027-01-01T00:01:40 smallIcon=\"\" largeIcon=\"\""}));
+    EXPECT_EQ(n.calls().at(1), (Call{"schedule",
+                                     "id=1 channel=default_channel title=\"We miss you!\" text=\"Come back\" "
+                                     "fire=2027-01-01T00:01:40 smallIcon=\"\" largeIcon=\"\""}));
 }
 
 TEST(Notifications, FireTimesPrintAsCalendarTime) {

@@ -33,8 +33,8 @@ TEST_F(RemoteConfigServiceTest, FetchOutcomesDecideWhatTheGettersRead) {
         std::string link;
     };
     const std::vector<Case> cases = {
-        {"fresh", Service::FetchOutcome::Fresh, Service::FetchStatus::Success, Service::ConfigOrigin::Remote, true,
-         "https://served"},
+        {"fresh", Service::FetchOutcome::Fresh, Service::FetchStatus::Success, Service::ConfigOrigin::Remote,
+         true, "https://served"},
         {"failed with cache", Service::FetchOutcome::FailedWithCache, Service::FetchStatus::Failure,
          Service::ConfigOrigin::Cached, false, "https://cached"},
         {"failed empty", Service::FetchOutcome::FailedEmpty, Service::FetchStatus::Failure,
@@ -64,9 +64,11 @@ TEST_F(RemoteConfigServiceTest, FetchOutcomesDecideWhatTheGettersRead) {
 
 TEST_F(RemoteConfigServiceTest, InitialisationCompletesLaterOnTheMainLoopWithOrWithoutError) {
     std::vector<std::string> results;
-    service.initializeServices([&](const std::string& error) { results.push_back(error.empty() ? "ok" : error); });
+    service.initializeServices(
+        [&](const std::string& error) { results.push_back(error.empty() ? "ok" : error); });
     service.setBehaviour({.initError = true});
-    service.initializeServices([&](const std::string& error) { results.push_back(error.empty() ? "ok" : error); });
+    service.initializeServices(
+        [&](const std::string& error) { results.push_back(error.empty() ? "ok" : error); });
     EXPECT_TRUE(results.empty());
     loop.drain();
     EXPECT_EQ(results, (std::vector<std::string>{"ok", "platform services initialisation failed"}));
@@ -169,7 +171,8 @@ TEST_F(RemoteConfigServiceTest, ABadFileIsAClearErrorAndServesNothing) {
     EXPECT_TRUE(service.keys().empty());
 
     std::string error;
-    ASSERT_TRUE(service.loadFile(write("good.json", "// comment\n{\"AdInter\": true, \"moregames\": \"m\"}"), error))
+    ASSERT_TRUE(
+        service.loadFile(write("good.json", "// comment\n{\"AdInter\": true, \"moregames\": \"m\"}"), error))
         << error;
     service.fetch({}, {});
     loop.drain();

@@ -33,7 +33,8 @@ protected:
         e->paid.subscribe([=, this](const Sdk::AdValue& v) {
             note(tag + " paid " + v.currencyCode + " " + std::to_string(v.valueMicros));
         });
-        e->showFailed.subscribe([=, this](const Sdk::AdError& err) { note(tag + " showFailed " + err.message); });
+        e->showFailed.subscribe(
+            [=, this](const Sdk::AdError& err) { note(tag + " showFailed " + err.message); });
         e->closed.subscribe([=, this] { note(tag + " closed"); });
     }
     // Loads an interstitial of `unit` and returns the ad its callback delivered.
@@ -72,7 +73,8 @@ TEST_F(SecondAdsSdkTest, InitialisationReportsTheAdaptersInOrderOnTheWorker) {
             names.push_back(name + (s.state == Sdk::AdapterState::Ready ? " ready" : " not ready"));
     });
     sdk.waitIdle();
-    EXPECT_EQ(names, (std::vector<std::string>{"com.other.Adapter not ready", std::string(Sdk::kOwnAdapter) + " ready"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"com.other.Adapter not ready",
+                                               std::string(Sdk::kOwnAdapter) + " ready"}));
     EXPECT_EQ(ranOn, sdk.workerThreadId());
     EXPECT_NE(ranOn, std::this_thread::get_id());
     EXPECT_EQ(loop.pending(), 0u);  // nothing goes to the main loop by itself
@@ -125,8 +127,8 @@ TEST_F(SecondAdsSdkTest, ALoadedAdShowsOnceAndItsEventsArriveInOrderOnTheWorker)
     ASSERT_TRUE(sdk.raiseClicked("inter"));
     ASSERT_TRUE(sdk.raisePaid("inter", {"USD", 1500}));
     ASSERT_TRUE(sdk.raiseClosed("inter"));
-    EXPECT_EQ(take(), (std::vector<std::string>{"ad opened", "ad impression", "ad clicked", "ad paid USD 1500",
-                                                "ad closed"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"ad opened", "ad impression", "ad clicked",
+                                                "ad paid USD 1500", "ad closed"}));
     EXPECT_TRUE(offWorker.empty());
     EXPECT_FALSE(sdk.raiseClosed("inter"));  // already closed
 
@@ -205,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, SecondAdsAutoTest,
 
 TEST_F(SecondAdsSdkTest, AutoBannerFillsAndPaysOnceWhileVisible) {
     useAuto(FocusOrder::CloseThenFocus);
-    const Sdk::BannerView view = sdk.createBannerView("ban", Sdk::AdSize::AnchoredAdaptive, Sdk::Position::Bottom);
+    const Sdk::BannerView view =
+        sdk.createBannerView("ban", Sdk::AdSize::AnchoredAdaptive, Sdk::Position::Bottom);
     auto events = sdk.bannerEvents(view);
     events->loaded.subscribe([this] { note("loaded"); });
     events->impression.subscribe([this] { note("impression"); });
@@ -221,7 +224,8 @@ TEST_F(SecondAdsSdkTest, OffNeverFillsAndShowingAConsumedAdFails) {
     off.mode = AdsMode::Off;
     sdk.setPolicy(off);
     bool answered = false;
-    sdk.loadInterstitial("inter", {}, [&](Sdk::FullScreenAd, std::optional<Sdk::AdError>) { answered = true; });
+    sdk.loadInterstitial("inter", {},
+                         [&](Sdk::FullScreenAd, std::optional<Sdk::AdError>) { answered = true; });
     sdk.advance(3600 * kSecond);
     EXPECT_FALSE(answered);
 

@@ -75,17 +75,18 @@ TEST_F(ServiceHubTest, MalformedAdStepsAreRefusedWithTheReason) {
 TEST_F(ServiceHubTest, MediationStepsDriveTheRegisteredUnit) {
     std::vector<std::string> heard;
     auto& ev = hub.mediation().rewardedEvents;
-    ev.loaded.subscribe([&](const std::string& id, const MediationSdk::AdInfo&) { heard.push_back("loaded " + id); });
-    ev.rewardReceived.subscribe([&](const std::string& id, const MediationSdk::Reward&, const MediationSdk::AdInfo&) {
-        heard.push_back("reward " + id);
-    });
+    ev.loaded.subscribe(
+        [&](const std::string& id, const MediationSdk::AdInfo&) { heard.push_back("loaded " + id); });
+    ev.rewardReceived.subscribe([&](const std::string& id, const MediationSdk::Reward&,
+                                    const MediationSdk::AdInfo&) { heard.push_back("reward " + id); });
     ev.revenuePaid.subscribe([&](const std::string& id, const MediationSdk::AdInfo& info) {
         heard.push_back("revenue " + info.networkName + " " + CallArgs::formatNumber(info.revenue));
     });
-    ev.hidden.subscribe([&](const std::string& id, const MediationSdk::AdInfo&) { heard.push_back("hidden"); });
+    ev.hidden.subscribe(
+        [&](const std::string& id, const MediationSdk::AdInfo&) { heard.push_back("hidden"); });
 
     EXPECT_FALSE(step("ad rewarded loaded"));  // the game has not asked for one
-    EXPECT_NE(error.find("no rewarded ad load is pending"), std::string::npos) << error;
+    EXPECT_EQ(error, "ad rewarded: no ad of unit rewarded was requested");
     hub.mediation().loadRewardedAd("unit-rew-0001");
     ASSERT_TRUE(step("ad rewarded loaded")) << error;
     EXPECT_TRUE(heard.empty());
@@ -96,19 +97,20 @@ TEST_F(ServiceHubTest, MediationStepsDriveTheRegisteredUnit) {
     ASSERT_TRUE(step("ad rewarded closed")) << error;
     EXPECT_FALSE(step("ad rewarded closed"));
     loop.drain();
-    EXPECT_EQ(heard, (std::vector<std::string>{"loaded unit-rew-0001", "reward unit-rew-0001", "revenue NetZ 0.75",
-                                               "hidden"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"loaded unit-rew-0001", "reward unit-rew-0001",
+                                               "revenue NetZ 0.75", "hidden"}));
 }
 
 TEST_F(ServiceHubTest, SecondSdkStepsAnswerLoadsOnItsWorker) {
     std::vector<std::string> results;
     std::mutex mutex;
     auto load = [&] {
-        hub.net2().loadInterstitial("unit-n2-inter-0001", {},
-                                    [&](SecondAdsSdk::FullScreenAd ad, std::optional<SecondAdsSdk::AdError> err) {
-                                        std::lock_guard lock(mutex);
-                                        results.push_back(ad ? "ad" : err ? "error " + err->message : "neither");
-                                    });
+        hub.net2().loadInterstitial(
+            "unit-n2-inter-0001", {},
+            [&](SecondAdsSdk::FullScreenAd ad, std::optional<SecondAdsSdk::AdError> err) {
+                std::lock_guard lock(mutex);
+                results.push_back(ad ? "ad" : err ? "error " + err->message : "neither");
+            });
     };
     load();
     ASSERT_TRUE(step("ad net2-interstitial failed 3")) << error;
@@ -138,14 +140,14 @@ TEST_F(ServiceHubTest, AnUnregisteredFormatUsesTheOnlyUnitOfItsKind) {
 }
 
 TEST_F(ServiceHubTest, TranscriptHasEventsAdRequestsShowsAndNotifications) {
-    hub.analytics().logEvent("ad_impression", {{"ad_platform", "AppLovin"}, {"value", 0.5}});
+    hub.analytics().logEvent("ad_impression", {{"ad_platform", "MediationNet"}, {"value", 0.5}});
     hub.mediation().loadInterstitial("unit-inter-0001");
     hub.mediation().isInterstitialReady("unit-inter-0001");
     hub.mediation().showInterstitial("unit-inter-0001");
     hub.net2().loadInterstitial("unit-n2-inter-0001", {}, nullptr);
     hub.notifications().schedule({"We miss you!", "Come back", 0, "", ""}, "default_channel");
     EXPECT_EQ(transcript, (std::vector<std::string>{
-                              "event ad_impression ad_platform=AppLovin value=0.5",
+                              "event ad_impression ad_platform=MediationNet value=0.5",
                               "ad request interstitial",
                               "ad show interstitial",
                               "ad request net2-interstitial",
@@ -155,7 +157,8 @@ TEST_F(ServiceHubTest, TranscriptHasEventsAdRequestsShowsAndNotifications) {
 }
 
 TEST_F(ServiceHubTest, EveryStandInHasItsCallStream) {
-    for (const auto& name : ServiceHub::sdkNames()) EXPECT_NE(hub.calls(name), nullptr) << name;
+    for (const auto& name : ServiceHub::sdkNames())
+        EXPECT_NE(hub.calls(name), nullptr) << name;
     EXPECT_EQ(hub.calls("crashlytics"), nullptr);
     hub.remote().fetch({}, {});
     EXPECT_TRUE(hub.calls("remote")->contains("fetch"));
@@ -180,14 +183,17 @@ TEST(ServiceHubSecrets, SecretsNeverAppearInCallsTranscriptOrLog) {
     log.info("game: starting ads");
 
     auto report = [&](const std::string& id, const MediationSdk::AdInfo& info) {
-        hub.analytics().logEvent("ad_impression", {{"ad_platform", "AppLovin"},
+        hub.analytics().logEvent("ad_impression", {{"ad_platform", "MediationNet"},
                                                    {"ad_source", info.networkName},
                                                    {"ad_unit_name", id},
                                                    {"ad_format", info.formatLabel()},
                                                    {"value", info.revenue},
                                                    {"currency", "USD"}});
-        hub.attribution().logAdRevenue(
-            {info.networkName, "applovin_max", info.revenue, "USD", {{"ad_unit", id}, {"ad_type", info.formatLabel()}}});
+        hub.attribution().logAdRevenue({info.networkName,
+                                        "mediation_max",
+                                        info.revenue,
+                                        "USD",
+                                        {{"ad_unit", id}, {"ad_type", info.formatLabel()}}});
     };
     hub.mediation().interstitialEvents.revenuePaid.subscribe(report);
     hub.mediation().bannerEvents.revenuePaid.subscribe(report);
@@ -208,9 +214,12 @@ TEST(ServiceHubSecrets, SecretsNeverAppearInCallsTranscriptOrLog) {
     ASSERT_TRUE(hub.analytics().findEvent("ad_impression", {{"ad_format", "INTER"}}).has_value());
 
     std::string everything;
-    for (const auto& name : ServiceHub::sdkNames()) everything += hub.calls(name)->dump();
-    for (const auto& line : transcript) everything += line + "\n";
-    for (const auto& line : log.lines()) everything += line.text + "\n";
+    for (const auto& name : ServiceHub::sdkNames())
+        everything += hub.calls(name)->dump();
+    for (const auto& line : transcript)
+        everything += line + "\n";
+    for (const auto& line : log.lines())
+        everything += line.text + "\n";
     EXPECT_NE(everything.find("ad_unit_name=<interstitial>"), std::string::npos) << everything;
     EXPECT_NE(everything.find("ad request banner"), std::string::npos) << everything;
     for (const std::string secret : {"9f8e7d6c5b4a", "a1b2c3d4e5", "f6e5d4c3b2", "0000/1111", "0000~2222"})

@@ -30,8 +30,10 @@ protected:
 TEST_F(ServiceSecretsTest, FileValuesAreOverriddenByTheEnvironment) {
     const auto file = write("secrets.json", R"({"mediation_sdk_key": "file-key",
         "ad_units": {"interstitial": "file-inter", "rewarded": "file-rew", "custom-unit": "file-custom"}})");
-    vars = {{"XX_MAX_SDK_KEY", "env-key"}, {"XX_AD_UNIT_REWARDED", "env-rew"},
-            {"XX_AD_UNIT_NET2_APPOPEN2", "env-open2"}, {"XX_AD_UNIT_CUSTOM_UNIT", "env-custom"}};
+    vars = {{"XX_MAX_SDK_KEY", "env-key"},
+            {"XX_AD_UNIT_REWARDED", "env-rew"},
+            {"XX_AD_UNIT_NET2_APPOPEN2", "env-open2"},
+            {"XX_AD_UNIT_CUSTOM_UNIT", "env-custom"}};
     std::string error;
     const ServiceSecrets s = ServiceSecrets::load(file, "XX_", env(), error);
     EXPECT_EQ(error, "");
@@ -67,11 +69,12 @@ TEST_F(ServiceSecretsTest, AMissingFileIsNoErrorAndABadOneIsIgnoredWithoutQuotin
 
 TEST_F(ServiceSecretsTest, TheCommittedExampleHasEveryAdStepUnit) {
     std::string error;
-    const ServiceSecrets s = ServiceSecrets::load(std::filesystem::path(NT_SOURCE_DIR) / "config/secrets.example.json",
-                                                  "XX_", nullptr, error);
+    const ServiceSecrets s = ServiceSecrets::load(
+        std::filesystem::path(NT_SOURCE_DIR) / "config/secrets.example.json", "XX_", nullptr, error);
     EXPECT_EQ(error, "");
     EXPECT_FALSE(s.mediationSdkKey().empty());
-    for (const auto& name : ServiceSecrets::knownUnitNames()) EXPECT_FALSE(s.adUnit(name).empty()) << name;
+    for (const auto& name : ServiceSecrets::knownUnitNames())
+        EXPECT_FALSE(s.adUnit(name).empty()) << name;
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#include "engine/input/TouchPad.h"
+
+#include "engine/input/TouchInput.h"
+
+namespace eng {
+
+glm::vec2 TouchPad::lookDelta() const {
+    if (!isActiveAndEnabled()) return glm::vec2(0.0f);
+    return world().system<TouchInput>().lookDelta(padName);
+}
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+// An on/off control. A change of isOn runs the scene bindings of onValueChanged (a binding without a
+// fixed argument whose method takes a bool receives the new state), then the code listeners.
+// Setting the value it already has does nothing. A tap flips it while it is usable.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Registry.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace eng {
+
+class ToggleGroup;
+
+class Toggle : public Selectable {
+public:
+    std::vector<Binding> onValueChanged;
+    Handle<ToggleGroup> group;
+
+    bool isOn() const { return isOn_; }
+    // In an active group without allowSwitchOff, turning the one that is on off is refused unless
+    // `force`; returns whether the value is now `on`.
+    bool setIsOn(bool on, bool force = false);
+    void setIsOnWithoutNotify(bool on) { isOn_ = on; }
+
+    // A tap: flips the value when usable; false otherwise.
+    bool click();
+
+    int addListener(std::function<void(bool)> fn) { return listeners_.addListener(std::move(fn)); }
+    void removeListener(int id) { listeners_.removeListener(id); }
+    void removeAllListeners() { listeners_.removeAllListeners(); }
+
+private:
+    friend void registerUiClasses(Registry& registry);
+    bool isOn_ = true;
+    UiEvent<bool> listeners_;
+};
+
+}  // namespace eng

@@ -1,0 +1,18 @@
+#pragma once
+// Preference keys of the game, spelled as they are stored.
+namespace game::prefs {
+
+inline constexpr const char* kCash = "Cash";
+inline constexpr const char* kFirtsAttack = "FirtsAttack";
+inline constexpr const char* kFirtsGrab = "FirtsGrab";
+inline constexpr const char* kCompleteToturail = "completeToturail";
+inline constexpr const char* kCutscene = "cutscene";
+inline constexpr const char* kBeforeHouse = "beforeHouse";
+inline constexpr const char* kMaterialRed = "materialred";
+inline constexpr const char* kGreenMaterail = "greenmaterail";
+inline constexpr const char* kCurrentLevelIndex = "CurrentLevelIndex";
+inline constexpr const char* kLevel = "Level";
+inline constexpr const char* kMode = "mode";
+inline constexpr const char* kCoins = "coins";
+
+}  // namespace game::prefs
