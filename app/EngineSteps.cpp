@@ -89,7 +89,7 @@ void installServiceSteps(Driver& d) {
                                        ev.size() > c ? eng::Analytics::describe(ev.back()) : "no event since";
                                    return Outcome::fail("expected event " + s.at(2) + ", got " + got);
                                }});
-    d.addStep("expect no",
+    d.addStep("expect no event",
               {[](const Step& s) {
                    return s.size() == 4 && s.at(2) == "event" ? "" : "expected `expect no event NAME`";
                },

@@ -13,6 +13,8 @@ public:
     std::string padName = "TouchPad";
     bool swipeIn = true;
 
+    // Switches the swipe-in setting of every pad of this name (through TouchInput).
+    void setSwipe(bool on);
     // This frame's look delta; zero while disabled or inactive.
     glm::vec2 lookDelta() const;
 };

@@ -12,6 +12,7 @@ public:
     int fontSize = 14;
 
     Text() { color = {0.196f, 0.196f, 0.196f, 1.0f}; }
+    void setText(const std::string& t) { text = t; }
 };
 
 }  // namespace eng

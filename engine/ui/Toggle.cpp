@@ -5,7 +5,7 @@
 
 namespace eng {
 
-bool Toggle::setIsOn(bool on, bool force) {
+bool Toggle::set(bool on, bool force) {
     if (on == isOn_) return true;
     ToggleGroup* g = group.get();
     const bool inGroup = g && g->isActiveAndEnabled() && isActiveAndEnabled();
@@ -14,7 +14,7 @@ bool Toggle::setIsOn(bool on, bool force) {
     Handle<Component> self(this);
     if (on && inGroup)
         for (Toggle* other : g->toggles())
-            if (other != this) other->setIsOn(false, true);
+            if (other != this) other->set(false, true);
     if (!self.get()) return true;
     listeners_.invoke(*this, "onValueChanged", onValueChanged, MethodArg(isOn_), isOn_);
     return true;

@@ -19,9 +19,9 @@ public:
     Handle<ToggleGroup> group;
 
     bool isOn() const { return isOn_; }
-    // In an active group without allowSwitchOff, turning the one that is on off is refused unless
-    // `force`; returns whether the value is now `on`.
-    bool setIsOn(bool on, bool force = false);
+    // In an active group without allowSwitchOff, turning the one that is on off is refused; returns
+    // whether the value is now `on`.
+    bool setIsOn(bool on) { return set(on, false); }
     void setIsOnWithoutNotify(bool on) { isOn_ = on; }
 
     // A tap: flips the value when usable; false otherwise.
@@ -33,6 +33,8 @@ public:
 
 private:
     friend void registerUiClasses(Registry& registry);
+    friend class ToggleGroup;
+    bool set(bool on, bool force);
     bool isOn_ = true;
     UiEvent<bool> listeners_;
 };

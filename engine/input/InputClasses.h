@@ -1,0 +1,6 @@
+#pragma once
+namespace eng {
+class Registry;
+// Registers the touch kit's components: TouchButton, Joystick, TouchPad.
+void registerInputClasses(Registry& registry);
+}  // namespace eng
