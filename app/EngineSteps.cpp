@@ -1,5 +1,8 @@
 // Steps served by the service stand-ins (and, as they land, the presentation layer).
+#include <cmath>
 #include <cstdlib>
+
+#include "engine/core/Math.h"
 
 #include "app/PlayDriver.h"
 #include "engine/platform/Platform.h"

@@ -75,6 +75,9 @@ public:
 
     // Hooks run once per frame after the world's frame (services, input edges).
     void addFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+    // The vehicle the player drives, if any (set by the vehicle glue); `goto` moves it.
+    std::function<eng::Object*()> vehicleInUse;
+
     // Hooks run before each frame with the real time the frame will end at (service stand-ins).
     void addPreFrameHook(std::function<void(int64_t)> hook) { preFrameHooks_.push_back(std::move(hook)); }
 
@@ -96,6 +99,7 @@ private:
 // Installs the steps of each layer (defined next to the layer's glue).
 void installEngineSteps(Driver& d);
 void installServiceSteps(Driver& d);
+void installObjectSteps(Driver& d);
 void installGame(Driver& d);
 
 }  // namespace play
