@@ -139,8 +139,118 @@ void installServiceSteps(Driver& d) {
                               }});
 }
 
+namespace {
+
+bool toNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+eng::Object* playerRoot(eng::World& w) {
+    eng::Object* p = w.findWithTag("Player");
+    while (p && p->parent() && p->parent()->compareTag("Player"))
+        p = p->parent();
+    return p;
+}
+
+}  // namespace
+
+// Steps on objects and transforms: look, goto and the transform expectations.
+void installObjectSteps(Driver& d) {
+    eng::World& w = d.world();
+    d.addStep("look", {[](const Step& s) { return s.size() == 2 ? "" : "expected `look T`"; },
+                       [&d, &w](const Step& s) {
+                           std::string why;
+                           eng::Object* target = d.resolve(s.at(1), why);
+                           if (!target) return Outcome::fail("cannot look at " + s.at(1) + ": " + why);
+                           eng::Object* cam = w.findWithTag("MainCamera");
+                           if (!cam) return Outcome::fail("no object tagged MainCamera");
+                           eng::Object* player = playerRoot(w);
+                           glm::vec3 dir = target->transform().position() - cam->transform().position();
+                           if (glm::length(dir) < 1e-5f) return Outcome::ok();
+                           float yaw = glm::degrees(std::atan2(dir.x, dir.z));
+                           float pitch =
+                               -glm::degrees(std::atan2(dir.y, std::sqrt(dir.x * dir.x + dir.z * dir.z)));
+                           bool camUnderPlayer = false;
+                           for (eng::Object* o = cam->parent(); o; o = o->parent())
+                               if (o == player) camUnderPlayer = true;
+                           // the body turns about the vertical, the camera pitches
+                           if (player && camUnderPlayer) player->transform().setEulerAngles({0, yaw, 0});
+                           cam->transform().setRotation(eng::eulerToQuat({pitch, yaw, 0}));
+                           d.runFrame();
+                           return Outcome::ok();
+                       }});
+    d.addStep("goto", {[](const Step& s) { return s.size() == 2 ? "" : "expected `goto T`"; },
+                       [&d, &w](const Step& s) {
+                           std::string why;
+                           eng::Object* target = d.resolve(s.at(1), why);
+                           if (!target) return Outcome::fail("cannot go to " + s.at(1) + ": " + why);
+                           eng::Object* mover = d.vehicleInUse ? d.vehicleInUse() : nullptr;
+                           if (!mover) mover = playerRoot(w);
+                           if (!mover) return Outcome::fail("no object tagged Player");
+                           mover->transform().setPosition(target->transform().position());
+                           d.runFrame();
+                           return Outcome::ok();
+                       }});
+    d.addStep("expect component",
+              {[](const Step& s) {
+                   return s.size() == 5 && (s.at(4) == "enabled" || s.at(4) == "disabled")
+                              ? ""
+                              : "expected `expect component T C enabled|disabled`";
+               },
+               [&d](const Step& s) {
+                   std::string why;
+                   eng::Object* o = d.resolve(s.at(2), why);
+                   if (!o) return Outcome::fail("expected component on " + s.at(2) + ", got " + why);
+                   for (auto& c : o->components()) {
+                       if (!c->alive() || !c->classInfo() || !c->classInfo()->isA(s.at(3))) continue;
+                       if (c->enabled() == (s.at(4) == "enabled")) return Outcome::ok();
+                       return Outcome::fail("expected " + s.at(3) + " on " + s.at(2) + " " + s.at(4) +
+                                            ", got " + (c->enabled() ? "enabled" : "disabled"));
+                   }
+                   return Outcome::fail("expected " + s.at(3) + " on " + s.at(2) + ", got none");
+               }});
+    d.addStep("expect yaw", {[](const Step& s) {
+                                 double v;
+                                 return s.size() == 4 && toNumber(s.at(3), v) ? ""
+                                                                              : "expected `expect yaw T DEG`";
+                             },
+                             [&d](const Step& s) {
+                                 std::string why;
+                                 eng::Object* o = d.resolve(s.at(2), why);
+                                 if (!o) return Outcome::fail("expected yaw of " + s.at(2) + ", got " + why);
+                                 double want;
+                                 toNumber(s.at(3), want);
+                                 float got = o->transform().eulerAngles().y;
+                                 if (std::fabs(eng::deltaAngle(got, static_cast<float>(want))) <= 0.5f)
+                                     return Outcome::ok();
+                                 return Outcome::fail("expected yaw " + s.at(3) + " of " + s.at(2) +
+                                                      ", got " + eng::formatFloat(got));
+                             }});
+    d.addStep("expect near",
+              {[](const Step& s) {
+                   double v;
+                   return s.size() == 5 && toNumber(s.at(4), v) ? "" : "expected `expect near T U D`";
+               },
+               [&d](const Step& s) {
+                   std::string why;
+                   eng::Object* a = d.resolve(s.at(2), why);
+                   if (!a) return Outcome::fail("expected " + s.at(2) + " near, got " + why);
+                   eng::Object* b = d.resolve(s.at(3), why);
+                   if (!b) return Outcome::fail("expected " + s.at(3) + " near, got " + why);
+                   double dmax;
+                   toNumber(s.at(4), dmax);
+                   float dist = glm::distance(a->transform().position(), b->transform().position());
+                   if (dist <= dmax) return Outcome::ok();
+                   return Outcome::fail("expected " + s.at(2) + " within " + s.at(4) + " of " + s.at(3) +
+                                        ", got " + eng::formatFloat(dist));
+               }});
+}
+
 void installEngineSteps(Driver& d) {
     installServiceSteps(d);
+    installObjectSteps(d);
 }
 
 }  // namespace play
