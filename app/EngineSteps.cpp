@@ -2,6 +2,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <map>
+#include <memory>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Math.h"
 
 #include "app/PlayDriver.h"
@@ -248,9 +253,68 @@ void installObjectSteps(Driver& d) {
                }});
 }
 
+// Sounds and animators.
+void installPresentationSteps(Driver& d) {
+    eng::World& w = d.world();
+    d.addStep("expect sound",
+              {[](const Step& s) {
+                   return s.size() == 3 && s.words[2].quoted ? "" : "expected `expect sound \"clip\"`";
+               },
+               [&d, &w](const Step& s) {
+                   auto& audio = w.system<eng::AudioSystem>();
+                   std::size_t& c = d.cursor("sounds");
+                   const std::size_t first = audio.playsDropped();
+                   const auto& plays = audio.plays();
+                   for (std::size_t i = std::max(c, first); i < audio.playTotal(); ++i)
+                       if (plays[i - first].clip == s.at(2)) {
+                           c = i + 1;
+                           return Outcome::ok();
+                       }
+                   std::string got = plays.empty() ? "no sound" : "last \"" + plays.back().clip + "\"";
+                   return Outcome::fail("expected sound \"" + s.at(2) + "\", got " + got);
+               }});
+    // expect anim T PARAM VALUE  |  expect anim T fired PARAM
+    auto triggerCursors = std::make_shared<std::map<std::string, int>>();
+    d.addStep("expect anim",
+              {[](const Step& s) {
+                   return s.size() == 5
+                              ? ""
+                              : "expected `expect anim T PARAM VALUE` or `expect anim T fired PARAM`";
+               },
+               [&d, triggerCursors](const Step& s) {
+                   std::string why;
+                   eng::Object* o = d.resolve(s.at(2), why);
+                   if (!o) return Outcome::fail("expected animator on " + s.at(2) + ", got " + why);
+                   auto* a = o->get<eng::Animator>();
+                   if (!a) return Outcome::fail("expected animator on " + s.at(2) + ", got none");
+                   if (s.at(3) == "fired") {
+                       int& cur = (*triggerCursors)[o->path() + "|" + s.at(4)];
+                       if (a->triggerFiredSince(s.at(4), cur)) return Outcome::ok();
+                       return Outcome::fail("expected trigger " + s.at(4) + " fired on " + s.at(2) +
+                                            ", got none since the last check");
+                   }
+                   const std::string& param = s.at(3);
+                   const std::string& want = s.at(4);
+                   std::string got;
+                   if (want == "true" || want == "false") {
+                       got = a->getBool(param) ? "true" : "false";
+                   } else {
+                       double v;
+                       if (!toNumber(want, v))
+                           return Outcome::bad("animator value must be true, false or a number");
+                       float f = a->getFloat(param);
+                       if (std::fabs(f - v) < 1e-4) return Outcome::ok();
+                       got = eng::formatFloat(f);
+                   }
+                   if (got == want) return Outcome::ok();
+                   return Outcome::fail("expected " + param + " " + want + " on " + s.at(2) + ", got " + got);
+               }});
+}
+
 void installEngineSteps(Driver& d) {
     installServiceSteps(d);
     installObjectSteps(d);
+    installPresentationSteps(d);
 }
 
 }  // namespace play

@@ -100,6 +100,7 @@ private:
 void installEngineSteps(Driver& d);
 void installServiceSteps(Driver& d);
 void installObjectSteps(Driver& d);
+void installPresentationSteps(Driver& d);
 void installGame(Driver& d);
 
 }  // namespace play

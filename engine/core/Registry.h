@@ -309,14 +309,16 @@ private:
 template <class T>
 Registry::ClassBuilder<T> Registry::add(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto info = std::make_unique<ClassInfo>();
-    info->name = name;
-    info->type = typeid(T);
+    // registering a name again starts its entry afresh, in place, so live components keep their info
+    auto& slot = classes_[name];
+    if (!slot) slot = std::make_unique<ClassInfo>();
+    ClassInfo& ref = *slot;
+    ref = ClassInfo{};
+    ref.name = name;
+    ref.type = typeid(T);
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-        info->factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-    ClassInfo& ref = *info;
+        ref.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     byType_[typeid(T)] = &ref;
-    classes_[name] = std::move(info);
     return ClassBuilder<T>(*this, ref);
 }
 
