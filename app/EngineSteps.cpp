@@ -8,6 +8,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Math.h"
+#include "engine/input/TouchInput.h"
+#include "engine/ui/UiDriver.h"
+#include "engine/vehicle/CarController.h"
 
 #include "app/PlayDriver.h"
 #include "engine/platform/Platform.h"
@@ -311,10 +314,129 @@ void installPresentationSteps(Driver& d) {
                }});
 }
 
+// The player's hands on the screen: UI, the touch kit and the keyboard.
+void installInputSteps(Driver& d) {
+    eng::World& w = d.world();
+    d.vehicleInUse = [&w]() -> eng::Object* {
+        for (auto* car : w.findObjectsOfType<eng::CarController>())
+            if (car->enabled()) return &car->object();
+        return nullptr;
+    };
+    auto uiStep = [&d](const char* verb, auto act) {
+        return [&d, verb, act](const Step& s) {
+            std::string why;
+            eng::Object* o = d.resolve(s.at(1), why);
+            if (!o) return Outcome::fail(std::string("cannot ") + verb + " " + s.at(1) + ": " + why);
+            if (!act(*o, s, why))
+                return Outcome::fail(std::string("cannot ") + verb + " " + s.at(1) + ": " + why);
+            d.runFrame();
+            return Outcome::ok();
+        };
+    };
+    d.addStep(
+        "tap",
+        {[](const Step& s) { return s.size() == 2 ? "" : "expected `tap T`"; },
+         uiStep("tap", [](eng::Object& o, const Step&, std::string& why) { return eng::uiTap(o, why); })});
+    d.addStep("type", {[](const Step& s) {
+                           return s.size() == 3 && s.words[2].quoted ? "" : "expected `type T \"text\"`";
+                       },
+                       uiStep("type into", [](eng::Object& o, const Step& s, std::string& why) {
+                           return eng::uiType(o, s.at(2), why);
+                       })});
+    d.addStep("toggle", {[](const Step& s) {
+                             return s.size() == 3 && (s.at(2) == "on" || s.at(2) == "off")
+                                        ? ""
+                                        : "expected `toggle T on|off`";
+                         },
+                         uiStep("toggle", [](eng::Object& o, const Step& s, std::string& why) {
+                             return eng::uiToggle(o, s.at(2) == "on", why);
+                         })});
+    d.addStep("press", {[](const Step& s) {
+                            double v;
+                            if (s.size() == 2) return std::string();
+                            return s.size() == 4 && s.at(2) == "for" && toNumber(s.at(3), v) && v >= 0
+                                       ? std::string()
+                                       : std::string("expected `press NAME [for S]`");
+                        },
+                        [&d, &w](const Step& s) {
+                            auto& touch = w.system<eng::TouchInput>();
+                            std::string why = touch.whyNotPressable(s.at(1));
+                            if (!why.empty()) return Outcome::fail("cannot press " + s.at(1) + ": " + why);
+                            double secs = 0;
+                            if (s.size() == 4) toNumber(s.at(3), secs);
+                            touch.pressFor(s.at(1), static_cast<float>(secs));
+                            if (secs > 0) d.runFor(secs);
+                            d.runFrames(2);  // the held frame(s), then the release
+                            return Outcome::ok();
+                        }});
+    d.addStep(
+        "stick",
+        {[](const Step& s) {
+             double v;
+             return s.size() == 5 && toNumber(s.at(1), v) && toNumber(s.at(2), v) && s.at(3) == "for" &&
+                            toNumber(s.at(4), v) && v >= 0
+                        ? ""
+                        : "expected `stick X Y for S`";
+         },
+         [&d, &w](const Step& s) {
+             double x, y, secs;
+             toNumber(s.at(1), x);
+             toNumber(s.at(2), y);
+             toNumber(s.at(4), secs);
+             auto& touch = w.system<eng::TouchInput>();
+             touch.setJoystickFor({static_cast<float>(x), static_cast<float>(y)}, static_cast<float>(secs));
+             d.runFor(secs);
+             d.runFrame();
+             return Outcome::ok();
+         }});
+    d.addStep("key", {[](const Step& s) { return s.size() == 2 ? "" : "expected `key NAME`"; },
+                      [&d, &w](const Step& s) {
+                          w.platform().setKeyDown(s.at(1));
+                          d.runFrame();
+                          w.platform().setKeyUp(s.at(1));
+                          d.runFrame();
+                          return Outcome::ok();
+                      }});
+    d.addStep(
+        "expect text",
+        {[](const Step& s) {
+             return s.size() == 4 && s.words[3].quoted ? "" : "expected `expect text T \"text\"`";
+         },
+         [&d](const Step& s) {
+             std::string why;
+             eng::Object* o = d.resolve(s.at(2), why);
+             if (!o) return Outcome::fail("expected text on " + s.at(2) + ", got " + why);
+             auto t = eng::uiText(*o);
+             if (!t) return Outcome::fail("expected text on " + s.at(2) + ", got no text component");
+             if (*t == s.at(3)) return Outcome::ok();
+             return Outcome::fail("expected text \"" + s.at(3) + "\" on " + s.at(2) + ", got \"" + *t + "\"");
+         }});
+    d.addStep("expect fill", {[](const Step& s) {
+                                  double v;
+                                  return s.size() == 4 && toNumber(s.at(3), v) ? ""
+                                                                               : "expected `expect fill T X`";
+                              },
+                              [&d](const Step& s) {
+                                  std::string why;
+                                  eng::Object* o = d.resolve(s.at(2), why);
+                                  if (!o)
+                                      return Outcome::fail("expected fill on " + s.at(2) + ", got " + why);
+                                  auto f = eng::uiFill(*o);
+                                  if (!f)
+                                      return Outcome::fail("expected fill on " + s.at(2) + ", got no image");
+                                  double want;
+                                  toNumber(s.at(3), want);
+                                  if (std::fabs(*f - want) <= 1e-3) return Outcome::ok();
+                                  return Outcome::fail("expected fill " + s.at(3) + " on " + s.at(2) +
+                                                       ", got " + eng::formatFloat(*f));
+                              }});
+}
+
 void installEngineSteps(Driver& d) {
     installServiceSteps(d);
     installObjectSteps(d);
     installPresentationSteps(d);
+    installInputSteps(d);
 }
 
 }  // namespace play

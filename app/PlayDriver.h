@@ -101,6 +101,7 @@ void installEngineSteps(Driver& d);
 void installServiceSteps(Driver& d);
 void installObjectSteps(Driver& d);
 void installPresentationSteps(Driver& d);
+void installInputSteps(Driver& d);
 void installGame(Driver& d);
 
 }  // namespace play

@@ -46,6 +46,13 @@ TEST(PlayRunner, AFailedExpectationNamesTheLineAndWhatWasFound) {
         << r.output;
 }
 
+TEST(PlayRunner, AStepThatCannotBeTakenFailsWithItsReason) {
+    GameRun r = runGame("--script " + script("fail_tap.play"));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("fail_tap.play:2: cannot tap /UI/Off:"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("inactive"), std::string::npos) << r.output;
+}
+
 TEST(PlayRunner, MalformedScriptsAndArgumentsExitTwoBeforePlaying) {
     GameRun r = runGame("--script " + script("malformed.play"));
     EXPECT_EQ(r.status, 2) << r.output;
