@@ -28,6 +28,7 @@ public:
     World& world() const;
     Handle<Component> componentHandle() const { return handle_; }
     bool alive() const { return alive_; }
+    uint64_t creationOrder() const { return order_; }  // unique, increasing in creation order
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

@@ -1,6 +1,13 @@
 #include "engine/core/Handle.h"
 
+#include <atomic>
+
 namespace eng {
+
+SlotTable::SlotTable() {
+    static std::atomic<uint64_t> tables{0};
+    serial_ = (tables.fetch_add(1) + 1) << 32;
+}
 
 SlotId SlotTable::add(void* target, bool isObject) {
     uint32_t index;
@@ -12,8 +19,9 @@ SlotId SlotTable::add(void* target, bool isObject) {
         slots_.push_back({});
     }
     Slot& s = slots_[index];
-    s.generation = s.generation + 1;
-    if (s.generation == 0) s.generation = 1;
+    uint32_t count = static_cast<uint32_t>(s.generation) + 1;
+    if (count == 0) count = 1;
+    s.generation = serial_ | count;
     s.target = target;
     s.isObject = isObject;
     s.alive = true;

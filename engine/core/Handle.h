@@ -13,12 +13,13 @@ class Component;
 
 struct SlotId {
     uint32_t index = 0;
-    uint32_t generation = 0;  // 0 is never live
+    uint64_t generation = 0;  // 0 is never live; the high half names the table, so worlds never alias
     bool operator==(const SlotId&) const = default;
 };
 
 class SlotTable {
 public:
+    SlotTable();
     SlotId add(void* target, bool isObject);
     void kill(SlotId id);
     void* get(SlotId id, bool wantObject) const;
@@ -27,13 +28,14 @@ public:
 private:
     struct Slot {
         void* target = nullptr;
-        uint32_t generation = 0;
+        uint64_t generation = 0;
         bool isObject = false;
         bool alive = false;
     };
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
     std::size_t live_ = 0;
+    uint64_t serial_ = 0;  // this table's number, in the high half of every generation
 };
 
 // The slot table of the world that is running; set by the world.

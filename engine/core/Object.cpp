@@ -14,6 +14,7 @@ namespace eng {
 void Transform::touch() {
     // children's world poses change too
     ++version_;
+    owner_.world_.noteTransformChange();
     for (auto& ch : owner_.children_)
         ch->transform_.touch();
 }

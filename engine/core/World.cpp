@@ -94,7 +94,7 @@ void World::frame(int64_t realDeltaUs) {
                 guard(c, "fixedUpdate", [c] { c->fixedUpdate(); });
         }
         const float dt = time_.fixedDeltaTime();
-        for (System* s : systemOrder_)
+        for (System* s : std::vector<System*>(systemOrder_))  // a system may be created meanwhile
             guard(nullptr, "fixed step", [&] { s->fixedStep(dt); });
     }
 
@@ -115,7 +115,7 @@ void World::frame(int64_t realDeltaUs) {
 
     // 5. presentation systems
     const float dt = time_.deltaTime(), udt = time_.unscaledDeltaTime();
-    for (System* s : systemOrder_)
+    for (System* s : std::vector<System*>(systemOrder_))  // a system may be created meanwhile
         guard(nullptr, "presentation", [&] { s->presentation(dt, udt); });
 
     // 6. late update
@@ -129,7 +129,7 @@ void World::frame(int64_t realDeltaUs) {
     }
 
     // 7. end of frame
-    for (System* s : systemOrder_)
+    for (System* s : std::vector<System*>(systemOrder_))  // a system may be created meanwhile
         guard(nullptr, "end of frame", [&] { s->endOfFrame(); });
     sweep();
     scenes_->applyPending();
@@ -410,7 +410,7 @@ void World::applicationPause(bool paused) {
 }
 
 void World::sceneLoadedNotify(Scene& scene) {
-    for (System* s : systemOrder_)
+    for (System* s : std::vector<System*>(systemOrder_))  // a system may be created meanwhile
         guard(nullptr, "sceneLoaded", [&] { s->sceneLoaded(scene); });
     sceneLoaded_.emit(scene);
 }

@@ -159,6 +159,9 @@ public:
     void sceneLoadedNotify(Scene& scene);
     void requestQueryFlush();
     void forgetDead();  // drop dead components from the update list before their memory goes
+    // Bumped by every transform change; physics compares it to skip syncing when nothing moved.
+    uint64_t transformEpoch() const { return transformEpoch_; }
+    void noteTransformChange() { ++transformEpoch_; }
 
 private:
     void collectActivation(Object& o, std::vector<Object*>& out, bool parentActive);
@@ -187,6 +190,7 @@ private:
     std::vector<System*> systemOrder_;
     Event<Scene&> sceneLoaded_;
     uint64_t nextOrder_ = 1;
+    uint64_t transformEpoch_ = 0;
     bool anyDead_ = false;
     bool focused_ = true;
     bool paused_ = false;

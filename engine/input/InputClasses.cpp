@@ -2,8 +2,10 @@
 
 #include "engine/core/Registry.h"
 #include "engine/input/Joystick.h"
+#include "engine/input/JoystickMover.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchPad.h"
+#include "engine/input/TouchPadLook.h"
 
 namespace eng {
 
@@ -20,6 +22,16 @@ void registerInputClasses(Registry& r) {
         .field("padName", &TouchPad::padName)
         .field("swipeIn", &TouchPad::swipeIn)
         .method("setSwipe", &TouchPad::setSwipe);
+    r.add<JoystickMover>("JoystickMover")
+        .field("joystickName", &JoystickMover::joystickName)
+        .field("speed", &JoystickMover::speed);
+    r.add<TouchPadLook>("TouchPadLook")
+        .field("padName", &TouchPadLook::padName)
+        .field("sensitivity", &TouchPadLook::sensitivity)
+        .field("pitchTarget", &TouchPadLook::pitchTarget)
+        .field("minPitch", &TouchPadLook::minPitch)
+        .field("maxPitch", &TouchPadLook::maxPitch)
+        .field("invertY", &TouchPadLook::invertY);
 }
 
 }  // namespace eng

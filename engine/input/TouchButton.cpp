@@ -4,8 +4,14 @@
 
 namespace eng {
 
-bool TouchButton::down() const { return world().system<TouchInput>().getButtonDown(buttonName); }
-bool TouchButton::held() const { return world().system<TouchInput>().getButton(buttonName); }
-bool TouchButton::up() const { return world().system<TouchInput>().getButtonUp(buttonName); }
+bool TouchButton::down() const {
+    return world().system<TouchInput>().getButtonDown(buttonName);
+}
+bool TouchButton::held() const {
+    return world().system<TouchInput>().getButton(buttonName);
+}
+bool TouchButton::up() const {
+    return world().system<TouchInput>().getButtonUp(buttonName);
+}
 
 }  // namespace eng

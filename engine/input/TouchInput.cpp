@@ -12,11 +12,13 @@ namespace eng {
 namespace {
 
 // Due at the end of the frame nearest to the target time.
-bool due(const Time& t, int64_t atUs) { return t.realUs + t.realDeltaUs / 2 >= atUs; }
+bool due(const Time& t, int64_t atUs) {
+    return t.realUs + t.realDeltaUs / 2 >= atUs;
+}
 
+// Into the unit circle, keeping the direction; NaN or infinite axes read as rest.
 glm::vec2 clampAxes(glm::vec2 a) {
-    a.x = std::isfinite(a.x) ? std::clamp(a.x, -1.0f, 1.0f) : 0.0f;
-    a.y = std::isfinite(a.y) ? std::clamp(a.y, -1.0f, 1.0f) : 0.0f;
+    if (!std::isfinite(a.x) || !std::isfinite(a.y)) return glm::vec2(0.0f);
     float len = glm::length(a);
     return len > 1.0f ? a / len : a;
 }
@@ -166,7 +168,8 @@ void TouchInput::endOfFrame() {
         b.up = false;
         if (b.held && b.releaseAtUs >= 0 && due(t, b.releaseAtUs)) releases.push_back(name);
     }
-    for (auto& name : releases) release(name);
+    for (auto& name : releases)
+        release(name);
     std::vector<std::string> rests;
     for (auto& [name, s] : sticks_)
         if (s.untilUs >= 0 && due(t, s.untilUs)) rests.push_back(name);
@@ -174,7 +177,8 @@ void TouchInput::endOfFrame() {
         sticks_[name].untilUs = -1;
         applyStick(name, glm::vec2(0.0f));
     }
-    for (auto& [name, p] : pads_) p.delta = glm::vec2(0.0f);
+    for (auto& [name, p] : pads_)
+        p.delta = glm::vec2(0.0f);
 }
 
 }  // namespace eng

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-void TouchPad::setSwipe(bool on) { world().system<TouchInput>().setSwipe(padName, on); }
+void TouchPad::setSwipe(bool on) {
+    world().system<TouchInput>().setSwipe(padName, on);
+}
 
 glm::vec2 TouchPad::lookDelta() const {
     if (!isActiveAndEnabled()) return glm::vec2(0.0f);

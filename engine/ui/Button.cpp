@@ -8,6 +8,8 @@ bool Button::click() {
     return true;
 }
 
-void Button::invokeOnClick() { listeners_.invoke(*this, "onClick", onClick, {}); }
+void Button::invokeOnClick() {
+    listeners_.invoke(*this, "onClick", onClick, {});
+}
 
 }  // namespace eng

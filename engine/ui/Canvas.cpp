@@ -24,6 +24,8 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-void Canvas::onEnable() { world().system<UiSystem>(); }
+void Canvas::onEnable() {
+    world().system<UiSystem>();
+}
 
 }  // namespace eng

@@ -11,8 +11,12 @@ bool Graphic::isShown() const {
     return UiSystem::shownByCanvases(object());
 }
 
-Canvas* Graphic::canvas() const { return object().getInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return object().getInParent<Canvas>();
+}
 
-void Graphic::onEnable() { world().system<UiSystem>(); }
+void Graphic::onEnable() {
+    world().system<UiSystem>();
+}
 
 }  // namespace eng

@@ -9,8 +9,12 @@ float clampFill(float v) {
 }
 }  // namespace
 
-float Image::fillAmount() const { return clampFill(fillAmount_); }
+float Image::fillAmount() const {
+    return clampFill(fillAmount_);
+}
 
-void Image::setFillAmount(float v) { fillAmount_ = clampFill(v); }
+void Image::setFillAmount(float v) {
+    fillAmount_ = clampFill(v);
+}
 
 }  // namespace eng

@@ -42,7 +42,9 @@ bool InputField::isFocused() const {
     return ui && ui->focused() == this;
 }
 
-void InputField::activate() { world().system<UiSystem>().focus(this); }
+void InputField::activate() {
+    world().system<UiSystem>().focus(this);
+}
 
 void InputField::deactivate() {
     UiSystem* ui = world().findSystem<UiSystem>();
@@ -59,6 +61,13 @@ void InputField::start() {
     if (textComponent.get()) showText();
 }
 
-void InputField::onDisable() { deactivate(); }
+void InputField::onDisable() {
+    if (object().alive()) {
+        deactivate();  // hidden while editing: the edit ends
+        return;
+    }
+    // destroyed or unloaded: the focus goes without callbacks
+    if (UiSystem* ui = world().findSystem<UiSystem>(); ui && ui->focused() == this) ui->dropFocus();
+}
 
 }  // namespace eng

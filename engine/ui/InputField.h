@@ -3,7 +3,8 @@
 // 0 means no limit). Changing the text runs onValueChanged; ending an edit runs onEndEdit (bindings
 // without a fixed argument whose method takes a string receive the text), then the code listeners.
 // Focus: one field at a time has it (see UiSystem). When the player taps elsewhere while a field has
-// focus, the field's end of edit runs before the tap is delivered.
+// focus, the field's end of edit runs before the tap is delivered. Deactivating a focused field ends
+// its edit too; destroying or unloading it drops the focus without callbacks.
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,7 +39,9 @@ public:
     int addValueChangedListener(std::function<void(const std::string&)> fn) {
         return valueChanged_.addListener(std::move(fn));
     }
-    int addEndEditListener(std::function<void(const std::string&)> fn) { return endEdit_.addListener(std::move(fn)); }
+    int addEndEditListener(std::function<void(const std::string&)> fn) {
+        return endEdit_.addListener(std::move(fn));
+    }
     void removeAllListeners() {
         valueChanged_.removeAllListeners();
         endEdit_.removeAllListeners();

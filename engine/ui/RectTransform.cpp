@@ -95,7 +95,9 @@ std::array<glm::vec2, 4> UiFrame::screenCorners() const {
             localToScreen({rectMin.x, rectMax.y})};
 }
 
-glm::vec2 UiFrame::screenCenter() const { return localToScreen((rectMin + rectMax) * 0.5f); }
+glm::vec2 UiFrame::screenCenter() const {
+    return localToScreen((rectMin + rectMax) * 0.5f);
+}
 
 UiFrame uiFrameOf(const Object& o) {
     const Canvas* canvas = o.get<Canvas>();

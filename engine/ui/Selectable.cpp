@@ -21,6 +21,8 @@ std::string Selectable::whyNotUsable() const {
     return "";
 }
 
-void Selectable::onEnable() { world().system<UiSystem>(); }
+void Selectable::onEnable() {
+    world().system<UiSystem>();
+}
 
 }  // namespace eng

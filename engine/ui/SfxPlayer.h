@@ -1,6 +1,6 @@
 #pragma once
-// Plays named sound effects once at `volume`, through an audio source on the same object when there
-// is one, and keeps a log of every name played.
+// Plays named sound effects once at `volume`, as one-shots of the audio source on the same object when
+// there is one (active and enabled), and keeps a log of every name asked for.
 #include <string>
 #include <vector>
 

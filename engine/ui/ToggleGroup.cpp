@@ -19,7 +19,8 @@ bool ToggleGroup::anyTogglesOn() const {
 }
 
 void ToggleGroup::setAllTogglesOff() {
-    for (Toggle* t : toggles()) t->set(false, true);
+    for (Toggle* t : toggles())
+        t->set(false, true);
 }
 
 }  // namespace eng

@@ -16,14 +16,20 @@ void UIParticleBurst::play() {
     ++bursts_;
 }
 
-void UIParticleBurst::stop() { playing_ = false; }
+void UIParticleBurst::stop() {
+    playing_ = false;
+}
 
-bool UIParticleBurst::isPlaying() const { return playing_ && now() < endUs_; }
+bool UIParticleBurst::isPlaying() const {
+    return playing_ && now() < endUs_;
+}
 
 void UIParticleBurst::onEnable() {
     if (playOnEnable) play();
 }
 
-void UIParticleBurst::onDisable() { stop(); }
+void UIParticleBurst::onDisable() {
+    stop();
+}
 
 }  // namespace eng

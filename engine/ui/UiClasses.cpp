@@ -51,7 +51,10 @@ void registerUiClasses(Registry& r) {
     r.add<Selectable>("Selectable")
         .field("interactable", &Selectable::interactable)
         .field("targetGraphic", &Selectable::targetGraphic);
-    r.add<Button>("Button").base("Selectable").field("onClick", &Button::onClick).method("click", &Button::click);
+    r.add<Button>("Button")
+        .base("Selectable")
+        .field("onClick", &Button::onClick)
+        .method("click", &Button::click);
     r.add<ToggleGroup>("ToggleGroup")
         .field("allowSwitchOff", &ToggleGroup::allowSwitchOff)
         .method("setAllTogglesOff", &ToggleGroup::setAllTogglesOff);

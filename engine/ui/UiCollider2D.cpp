@@ -106,6 +106,8 @@ void UiCollider2D::fireEnter(UiCollider2D& other) {
     enter_.invoke(*this, "onEnter", onEnter, MethodArg(other.object().handle()), other);
 }
 
-void UiCollider2D::onEnable() { world().system<UiSystem>(); }
+void UiCollider2D::onEnable() {
+    world().system<UiSystem>();
+}
 
 }  // namespace eng

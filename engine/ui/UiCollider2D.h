@@ -26,7 +26,9 @@ public:
     glm::vec2 size{0.0f, 0.0f};
     std::vector<Binding> onEnter;
 
-    int addEnterListener(std::function<void(UiCollider2D& other)> fn) { return enter_.addListener(std::move(fn)); }
+    int addEnterListener(std::function<void(UiCollider2D& other)> fn) {
+        return enter_.addListener(std::move(fn));
+    }
     void removeAllListeners() { enter_.removeAllListeners(); }
 
     // The shape on screen: a circle (center, radius) or a box (four corners, in order).

@@ -33,7 +33,8 @@ void runBindings(Component& owner, std::string_view what, const std::vector<Bind
     for (const Binding& b : copy) {
         if (!owner.alive()) return;
         Binding call = b;
-        if (std::holds_alternative<std::monostate>(call.arg) && !std::holds_alternative<std::monostate>(dynamicArg)) {
+        if (std::holds_alternative<std::monostate>(call.arg) &&
+            !std::holds_alternative<std::monostate>(dynamicArg)) {
             const ClassInfo* ci = world.registry().find(call.className);
             const MethodInfo* m = ci ? ci->method(call.method) : nullptr;
             if (m && argFits(m->argType, dynamicArg)) call.arg = dynamicArg;

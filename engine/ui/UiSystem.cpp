@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/IndicatorTarget.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -19,7 +22,8 @@ void collect(const Object& o, std::vector<Graphic*>& out) {
     if (const Canvas* c = o.get<Canvas>(); c && !c->enabled()) return;
     for (Graphic* g : o.getAll<Graphic>())
         if (g->enabled() && g->raycastTarget) out.push_back(g);
-    for (auto& child : o.children()) collect(*child, out);
+    for (auto& child : o.children())
+        collect(*child, out);
 }
 
 uint64_t key(const Component& c) {
@@ -42,7 +46,8 @@ std::vector<Graphic*> UiSystem::raycastTargets() const {
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     std::vector<Graphic*> out;
-    for (Canvas* c : roots) collect(c->object(), out);
+    for (Canvas* c : roots)
+        collect(c->object(), out);
     return out;
 }
 
@@ -104,7 +109,21 @@ void UiSystem::focus(InputField* field) {
     if (old) old->runEndEdit();
 }
 
-void UiSystem::presentation(float, float) { checkTriggers(); }
+void UiSystem::presentation(float, float) {
+    checkTriggers();
+    projectIndicators();
+}
+
+void UiSystem::projectIndicators() {
+    auto targets = world_.findObjectsOfType<IndicatorTarget>();
+    if (targets.empty()) return;
+    Camera* cam = Camera::main(world_);
+    if (!cam) return;
+    glm::vec2 screen(static_cast<float>(world_.platform().screenWidth()),
+                     static_cast<float>(world_.platform().screenHeight()));
+    for (IndicatorTarget* t : targets)
+        t->project(cam->worldToScreenPoint(t->transform().position()), screen);
+}
 
 void UiSystem::checkTriggers() {
     std::vector<UiCollider2D*> live;
@@ -112,7 +131,8 @@ void UiSystem::checkTriggers() {
         if (c->enabled() && !c->object().isTemplate()) live.push_back(c);
     std::vector<UiCollider2D::ScreenShape> shapes;
     shapes.reserve(live.size());
-    for (UiCollider2D* c : live) shapes.push_back(c->screenShape());
+    for (UiCollider2D* c : live)
+        shapes.push_back(c->screenShape());
 
     std::set<std::pair<uint64_t, uint64_t>> now;
     std::vector<std::pair<Handle<UiCollider2D>, Handle<UiCollider2D>>> entered;
@@ -120,7 +140,8 @@ void UiSystem::checkTriggers() {
         for (std::size_t j = i + 1; j < live.size(); ++j) {
             if (&live[i]->object() == &live[j]->object()) continue;
             if (!UiCollider2D::overlaps(shapes[i], shapes[j])) continue;
-            auto k = std::minmax(key(*live[i]), key(*live[j]));
+            const uint64_t a = key(*live[i]), b = key(*live[j]);
+            const std::pair<uint64_t, uint64_t> k(std::min(a, b), std::max(a, b));
             now.insert(k);
             if (!contacts_.count(k)) entered.emplace_back(live[i], live[j]);
         }

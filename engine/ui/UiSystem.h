@@ -1,6 +1,7 @@
 #pragma once
-// The UI system: draw order, hit tests and taps at screen points, the input-field focus, and the 2D
-// trigger contacts between UI elements (checked once per frame in the presentation step).
+// The UI system: draw order, hit tests and taps at screen points, the input-field focus, the 2D
+// trigger contacts between UI elements and the off-screen indicator targets' on-screen flags (both
+// updated once per frame in the presentation step).
 //
 // Draw order (back to front): root canvases by sortOrder, then creation order; inside a canvas, the
 // tree depth-first in child order (later siblings in front). A tap hits the frontmost shown graphic
@@ -46,9 +47,13 @@ public:
     InputField* focused() const;
     // Moves the focus; the field losing it runs its end of edit after the move.
     void focus(InputField* field);
+    // Clears the focus without running any end of edit.
+    void dropFocus() { focused_ = {}; }
 
     // Runs the 2D trigger check now (the presentation step calls it every frame).
     void checkTriggers();
+    // Projects every IndicatorTarget through the main camera (also every frame); nothing without one.
+    void projectIndicators();
 
     // No canvas at or above the object is disabled.
     static bool shownByCanvases(const Object& object);

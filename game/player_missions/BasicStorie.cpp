@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/common/Counters.h"
+#include "game/common/SceneObjects.h"
 
 namespace game {
 
@@ -11,14 +12,14 @@ void BasicStorie::start() {
 
 void BasicStorie::ActivateCheckpoint(int index) {
     if (index < 0 || index >= static_cast<int>(checkpoints.size())) return;
-    if (eng::Object* o = checkpoints[index].get()) o->setActive(true);
+    show(checkpoints[index]);
 }
 
 void BasicStorie::ReachCheckpoint(eng::Handle<eng::Object> checkpoint) {
     int count = static_cast<int>(checkpoints.size());
     if (currentCheckpointIndex < 0 || currentCheckpointIndex >= count) return;
     if (!(checkpoints[currentCheckpointIndex] == checkpoint)) return;
-    if (eng::Object* o = checkpoint.get()) o->setActive(false);
+    hide(checkpoint);
     currentCheckpointIndex = addSaturated(currentCheckpointIndex, 1);
     if (currentCheckpointIndex < count)
         ActivateCheckpoint(currentCheckpointIndex);

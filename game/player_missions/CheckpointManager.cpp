@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "game/common/Counters.h"
+#include "game/common/SceneObjects.h"
 
 namespace game {
 
@@ -11,10 +12,6 @@ namespace {
 std::string nameOf(const eng::Handle<eng::Object>& h) {
     eng::Object* o = h.get();
     return o ? o->name : std::string();
-}
-
-void setShown(const eng::Handle<eng::Object>& h, bool shown) {
-    if (eng::Object* o = h.get()) o->setActive(shown);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/player_missions/CutSceneManger.h"
 
 #include "engine/core/Object.h"
+#include "game/common/SceneObjects.h"
 
 namespace game {
 
@@ -8,9 +9,9 @@ void CutSceneManger::CutsceneEnd() {
     if (!Cutsceneclick) return;
     Cutsceneclick = false;
     for (auto& h : Cut_Scene_Object)
-        if (eng::Object* o = h.get()) o->setActive(false);
+        hide(h);
     for (auto& h : My_Game_Object)
-        if (eng::Object* o = h.get()) o->setActive(true);
+        show(h);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "game/common/Counters.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/SceneObjects.h"
 
 namespace game {
 
@@ -14,17 +15,16 @@ void LevelHolder::start() {
 
 void LevelHolder::ActivateLevel(int index) {
     for (auto& level : levels)
-        if (eng::Object* o = level.get()) o->setActive(false);
+        hide(level);
     if (!valid(index)) {
         world().log().info("All levels completed or invalid index.");
         return;
     }
-    if (eng::Object* o = levels[index].get()) o->setActive(true);
+    show(levels[index]);
 }
 
 void LevelHolder::CompleteCurrentLevel() {
-    if (valid(currentLevelIndex))
-        if (eng::Object* o = levels[currentLevelIndex].get()) o->setActive(false);
+    if (valid(currentLevelIndex)) hide(levels[currentLevelIndex]);
     currentLevelIndex = addSaturated(currentLevelIndex, 1);
     eng::PrefStore& store = world().prefs();
     store.setInt(prefs::kCurrentLevelIndex, currentLevelIndex);

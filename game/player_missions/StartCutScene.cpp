@@ -6,17 +6,10 @@
 #include "game/common/Analytics.h"
 #include "game/common/Events.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/SceneObjects.h"
 #include "game/services/ads/Ads_Manager.h"
 
 namespace game {
-
-namespace {
-
-void setShown(const eng::Handle<eng::Object>& h, bool shown) {
-    if (eng::Object* o = h.get()) o->setActive(shown);
-}
-
-}  // namespace
 
 void StartCutScene::start() {
     for (auto* h : {&playercar, &playerMain, &allcanvas, &waypoint, &carwaypoints, &waypointcanvas,

@@ -1,0 +1,298 @@
+#include "engine/nav/NavSystem.h"
+
+#include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourCrowd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+#include "engine/core/Math.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavWalkable.h"
+#include "engine/scenes/SceneManager.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kArriveDistance = 0.05f;
+
+glm::vec3 vec(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+
+bool pending(unsigned char state) {
+    return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+dtCrowdAgentParams paramsOf(const NavAgent& a) {
+    dtCrowdAgentParams p;
+    std::memset(&p, 0, sizeof(p));
+    p.radius = std::max(a.radius, 0.01f);
+    p.height = std::max(a.height, 0.01f);
+    p.maxAcceleration = std::max(a.acceleration, 0.0f);
+    p.maxSpeed = a.isStopped() ? 0.0f : std::max(a.speed, 0.0f);
+    p.collisionQueryRange = p.radius * 12.0f;
+    p.pathOptimizationRange = p.radius * 30.0f;
+    p.separationWeight = 2.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    p.obstacleAvoidanceType = 0;
+    p.queryFilterType = 0;
+    p.userData = const_cast<NavAgent*>(&a);
+    return p;
+}
+
+glm::vec3 placementExtents(const NavAgent& a) {
+    const float across = std::max(a.radius * 2.0f, 1.0f);
+    return {across, std::max(a.height, 2.0f), across};
+}
+
+glm::vec3 meshPosition(const NavAgent& a) {
+    return a.transform().position() - glm::vec3(0.0f, a.baseOffset, 0.0f);
+}
+
+}  // namespace
+
+void NavSystem::CrowdFree::operator()(dtCrowd* c) const {
+    dtFreeCrowd(c);
+}
+
+NavSystem::NavSystem(World& world) : world_(world) {}
+
+NavSystem::~NavSystem() {
+    for (NavAgent* a : agents_)
+        a->index_ = -1;
+}
+
+bool NavSystem::rebuild(std::string* error) {
+    std::vector<NavBox> boxes;
+    std::function<void(const Object&)> visit = [&](const Object& o) {
+        if (!o.alive() || !o.activeInHierarchy()) return;
+        for (NavWalkable* w : o.getAll<NavWalkable>())
+            if (w->enabled())
+                for (const NavBox& b : w->boxes())
+                    boxes.push_back(b);
+        for (auto& ch : o.children())
+            visit(*ch);
+    };
+    for (Scene* s : world_.scenes().loadedScenes())
+        for (auto& root : s->roots())
+            visit(*root);
+    return build(boxes, error);
+}
+
+bool NavSystem::build(const std::vector<NavBox>& boxes, std::string* error) {
+    bool ok = false;
+    if (boxes.empty()) {
+        mesh_.clear();
+        if (error) *error = "no walkable objects";
+    } else {
+        ok = mesh_.build(boxes, settings, error);
+    }
+    recreateCrowd();
+    return ok;
+}
+
+void NavSystem::sceneLoaded(Scene&) {
+    std::string error;
+    rebuild(&error);
+}
+
+void NavSystem::recreateCrowd() {
+    for (NavAgent* a : agents_)
+        a->index_ = -1;
+    crowd_.reset();
+    if (mesh_.empty()) return;
+    maxRadius_ = std::max(settings.agentRadius, 0.1f);
+    for (NavAgent* a : agents_)
+        maxRadius_ = std::max(maxRadius_, a->radius);
+    while (capacity_ < static_cast<int>(agents_.size()))
+        capacity_ *= 2;
+    crowd_.reset(dtAllocCrowd());
+    if (!crowd_ || !crowd_->init(capacity_, maxRadius_, mesh_.detourMesh())) {
+        crowd_.reset();
+        return;
+    }
+    for (NavAgent* a : agents_) {
+        if (!place(*a, meshPosition(*a))) continue;
+        if (a->hasPath_) requestDestination(*a, a->destination_);
+    }
+}
+
+bool NavSystem::place(NavAgent& a, glm::vec3 position) {
+    a.index_ = -1;
+    if (!crowd_) return false;
+    glm::vec3 onMesh;
+    if (!mesh_.nearest(position, placementExtents(a), onMesh)) return false;
+    const dtCrowdAgentParams p = paramsOf(a);
+    const int idx = crowd_->addAgent(&onMesh.x, &p);
+    if (idx < 0) {
+        // full: make room and place everyone again
+        capacity_ *= 2;
+        recreateCrowd();
+        return a.index_ >= 0;
+    }
+    a.index_ = idx;
+    a.appliedSpeed_ = p.maxSpeed;
+    a.appliedAccel_ = p.maxAcceleration;
+    a.appliedRadius_ = p.radius;
+    a.appliedHeight_ = p.height;
+    return true;
+}
+
+void NavSystem::addAgent(NavAgent& a) {
+    if (std::find(agents_.begin(), agents_.end(), &a) != agents_.end()) return;
+    auto at = std::upper_bound(agents_.begin(), agents_.end(), &a, [](const NavAgent* x, const NavAgent* y) {
+        return x->creationOrder() < y->creationOrder();
+    });
+    agents_.insert(at, &a);
+    a.version_ = a.transform().version();
+    if (!crowd_) return;
+    if (a.radius > maxRadius_)
+        recreateCrowd();
+    else
+        place(a, meshPosition(a));
+}
+
+void NavSystem::removeAgent(NavAgent& a) {
+    if (crowd_ && a.index_ >= 0) crowd_->removeAgent(a.index_);
+    a.index_ = -1;
+    std::erase(agents_, &a);
+}
+
+dtCrowdAgent* NavSystem::crowdAgent(const NavAgent& a) const {
+    if (!crowd_ || a.index_ < 0) return nullptr;
+    return crowd_->getEditableAgent(a.index_);
+}
+
+void NavSystem::applyParams(NavAgent& a) {
+    if (!crowd_ || a.index_ < 0) return;
+    dtCrowdAgentParams p = paramsOf(a);
+    // brake so as to come to rest at the stopping distance: v^2 = 2 a d
+    const dtCrowdAgent* ag = crowd_->getAgent(a.index_);
+    if (a.hasPath_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0 &&
+        (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
+        float d = glm::length(vec(ag->cornerVerts) - vec(ag->npos));
+        for (int i = 1; i < ag->ncorners; ++i)
+            d += glm::length(vec(&ag->cornerVerts[i * 3]) - vec(&ag->cornerVerts[i * 3 - 3]));
+        const float left = std::max(0.0f, d - std::max(a.stoppingDistance, 0.0f));
+        p.maxSpeed = std::min(p.maxSpeed, std::sqrt(2.0f * std::max(p.maxAcceleration, 0.01f) * left));
+    }
+    if (p.maxSpeed == a.appliedSpeed_ && p.maxAcceleration == a.appliedAccel_ &&
+        p.radius == a.appliedRadius_ && p.height == a.appliedHeight_)
+        return;
+    if (p.radius > maxRadius_) {
+        recreateCrowd();
+        return;
+    }
+    crowd_->updateAgentParameters(a.index_, &p);
+    a.appliedSpeed_ = p.maxSpeed;
+    a.appliedAccel_ = p.maxAcceleration;
+    a.appliedRadius_ = p.radius;
+    a.appliedHeight_ = p.height;
+}
+
+bool NavSystem::requestDestination(NavAgent& a, glm::vec3 target) {
+    dtCrowdAgent* ag = crowdAgent(a);
+    if (!ag) return false;
+    const float across = std::max(a.radius * 4.0f, 2.0f);
+    glm::vec3 pt;
+    const dtPolyRef ref =
+        mesh_.nearest(target, glm::vec3(across, std::max(a.height * 2.0f, 4.0f), across), pt);
+    if (!ref) return false;
+    a.destination_ = pt;
+    a.hasDestination_ = true;
+    a.hasPath_ = true;
+    // a target that moved a little (a chase): slide the corridor's end instead of planning anew
+    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getPathCount() > 0 &&
+        glm::length(vec(ag->targetPos) - pt) < 1.0f &&
+        ag->corridor.moveTargetPosition(&pt.x, mesh_.query(), crowd_->getFilter(0)) &&
+        glm::length(vec(ag->corridor.getTarget()) - pt) < 1e-3f) {
+        ag->targetRef = ag->corridor.getLastPoly();
+        dtVcopy(ag->targetPos, ag->corridor.getTarget());
+        return true;
+    }
+    return crowd_->requestMoveTarget(a.index_, ref, &pt.x);
+}
+
+void NavSystem::resetDestination(NavAgent& a) {
+    a.hasPath_ = false;
+    a.hasDestination_ = false;
+    if (crowdAgent(a)) crowd_->resetMoveTarget(a.index_);
+}
+
+bool NavSystem::warp(NavAgent& a, glm::vec3 position) {
+    if (!crowd_) return false;
+    if (a.index_ >= 0) crowd_->removeAgent(a.index_);
+    a.hasPath_ = false;
+    if (!place(a, position)) return false;
+    const dtCrowdAgent* ag = crowd_->getAgent(a.index_);
+    a.transform().setPosition(vec(ag->npos) + glm::vec3(0.0f, a.baseOffset, 0.0f));
+    a.version_ = a.transform().version();
+    return true;
+}
+
+float NavSystem::remainingDistance(const NavAgent& a) const {
+    const dtCrowdAgent* ag = crowdAgent(a);
+    if (!ag) return 0.0f;
+    if (!a.hasPath_) return a.hasDestination_ ? glm::length(a.destination_ - vec(ag->npos)) : 0.0f;
+    if (pending(ag->targetState)) return kNavInfinity;
+    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return 0.0f;
+    return mesh_.corridorLength(vec(ag->npos), vec(ag->corridor.getTarget()), ag->corridor.getPath(),
+                                ag->corridor.getPathCount());
+}
+
+void NavSystem::writeTransform(NavAgent& a, float dt) {
+    const dtCrowdAgent* ag = crowd_->getAgent(a.index_);
+    Transform& t = a.transform();
+    const glm::vec3 p = vec(ag->npos) + glm::vec3(0.0f, a.baseOffset, 0.0f);
+    if (glm::length(t.position() - p) > 1e-6f) t.setPosition(p);
+    const glm::vec3 v(ag->vel[0], 0.0f, ag->vel[2]);
+    if (a.updateRotation && glm::length(v) > 0.05f) {
+        const glm::quat want = lookRotation(v);
+        const glm::quat now = rotateTowards(t.rotation(), want, std::max(a.angularSpeed, 0.0f) * dt);
+        if (angleBetween(now, t.rotation()) > 1e-4f) t.setRotation(now);
+    }
+    if (a.hasPath_) {
+        if (ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+            if (remainingDistance(a) <= std::max(a.stoppingDistance, kArriveDistance)) {
+                crowd_->resetMoveTarget(a.index_);
+                dtCrowdAgent* e = crowd_->getEditableAgent(a.index_);
+                dtVset(e->vel, 0, 0, 0);
+                dtVset(e->nvel, 0, 0, 0);
+                dtVset(e->dvel, 0, 0, 0);
+                a.hasPath_ = false;
+            }
+        } else if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED ||
+                   ag->targetState == DT_CROWDAGENT_TARGET_NONE) {
+            a.hasPath_ = false;
+        }
+    }
+    a.version_ = t.version();
+}
+
+void NavSystem::updateAgents(float dt) {
+    if (!crowd_) return;
+    for (NavAgent* a : std::vector<NavAgent*>(agents_)) {
+        if (!a->alive() || !crowd_) continue;
+        if (a->index_ < 0) {
+            if (place(*a, meshPosition(*a)) && a->hasPath_) requestDestination(*a, a->destination_);
+        } else if (a->transform().version() != a->version_) {
+            // moved by code: back onto the mesh where it now is, still heading for its destination
+            crowd_->removeAgent(a->index_);
+            if (place(*a, meshPosition(*a)) && a->hasPath_) requestDestination(*a, a->destination_);
+        }
+        a->version_ = a->transform().version();
+        applyParams(*a);
+    }
+    if (dt <= 0.0f || !crowd_) return;
+    crowd_->update(dt, nullptr);
+    for (NavAgent* a : agents_)
+        if (a->index_ >= 0) writeTransform(*a, dt);
+}
+
+}  // namespace eng

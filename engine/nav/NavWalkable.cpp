@@ -1,0 +1,29 @@
+#include "engine/nav/NavWalkable.h"
+
+#include "engine/core/World.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/physics/BoxCollider.h"
+
+namespace eng {
+
+std::vector<NavBox> NavWalkable::boxes() const {
+    std::vector<NavBox> out;
+    const bool walkable = area == NavArea::Walkable;
+    for (BoxCollider* box : object().getAll<BoxCollider>()) {
+        const ColliderShape s = box->worldShape();
+        out.push_back({s.center, s.rotation, s.halfExtents, walkable});
+    }
+    if (out.empty()) {
+        const Transform& t = transform();
+        out.push_back(
+            {t.transformPoint(center), t.rotation(), glm::abs(size * t.lossyScale()) * 0.5f, walkable});
+    }
+    return out;
+}
+
+// The system must exist before the scene-loaded notice so it builds the mesh then.
+void NavWalkable::awake() {
+    world().system<NavSystem>();
+}
+
+}  // namespace eng

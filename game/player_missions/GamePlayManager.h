@@ -1,0 +1,123 @@
+#pragma once
+// The hub of the gameplay scene: start-up, the phone-call instruction chain, the hint and replay,
+// the instruction panel's auto-hide and the tutorial panels.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/time/Routine.h"
+
+namespace eng {
+class Object;
+class Registry;
+class Animator;
+class AudioSource;
+class Button;
+class Text;
+}  // namespace eng
+
+void registerPlayerMissionsClasses(eng::Registry& registry);
+
+namespace game {
+
+class GamePlayManager : public eng::Component {
+public:
+    static eng::Handle<GamePlayManager> instance;
+
+    // Phone call and instructions.
+    eng::Handle<eng::Object> CallInstruBtn;
+    eng::Handle<eng::Object> IntructionPanel;
+    eng::Handle<eng::Object> MainPlayerCanvas;
+    int instructionStage = 0;  // calls answered so far
+    std::vector<std::string> instructionTexts = defaultInstructionTexts();
+    std::vector<std::string> instructionAudioClips;
+    eng::Handle<eng::AudioSource> audioSource;
+    eng::Handle<eng::Object> playerTransform;
+
+    // Tutorial panels.
+    eng::Handle<eng::Object> CallTutlpanel;
+    eng::Handle<eng::Object> Pickuppanel;
+    eng::Handle<eng::Object> ShopTutpanel;
+    eng::Handle<eng::Object> Hitpanel;
+    eng::Handle<eng::Object> Crouchpanel;
+    eng::Handle<eng::Object> TouchPad;
+    eng::Handle<eng::Object> unTutorailpanel;
+    eng::Handle<eng::Object> shopbtnpanel;
+
+    // HUD buttons.
+    eng::Handle<eng::Object> AttackBtn;
+    eng::Handle<eng::Object> JumpBtn;
+    eng::Handle<eng::Object> CrouchBtn;
+    eng::Handle<eng::Object> FireBtn;
+    eng::Handle<eng::Object> reloadBtn;
+    eng::Handle<eng::Object> newActionButton;
+    eng::Handle<eng::Object> ShopBtn;
+    eng::Handle<eng::Object> crowbarButton;
+    eng::Handle<eng::Object> hit;
+
+    // Panels.
+    eng::Handle<eng::Object> panelsCanvas;
+    eng::Handle<eng::Object> PausePanel;
+    eng::Handle<eng::Object> MainShopPanel;
+    eng::Handle<eng::Object> NextLevelPanel;
+    eng::Handle<eng::Object> padapanel;
+    eng::Handle<eng::Object> crowbarRewardpanel;
+    eng::Handle<eng::Object> coinattraction;
+    eng::Handle<eng::Object> disableSecurtyPanel;
+    eng::Handle<eng::Object> FailPanel;
+    eng::Handle<eng::Object> defectedPanel;
+    eng::Handle<eng::Object> CompletePanel;
+    eng::Handle<eng::Object> AfterTheftCompleteMission;
+    eng::Handle<eng::Object> objectivePanel;
+    eng::Handle<eng::Object> GokillObjective;
+    eng::Handle<eng::Object> Congratulationspanel;
+
+    // Objective line and world objects.
+    eng::Handle<eng::Text> leveltext;
+    eng::Handle<eng::Object> envirment;
+    eng::Handle<eng::Object> Startcutscene;
+    eng::Handle<eng::Object> rainparticles;
+    eng::Handle<eng::Object> disableCamera;
+    eng::Handle<eng::Object> aiploiceman;
+
+    // Crowbar skin buttons: the select buttons and the rewarded-ad locks over them.
+    eng::Handle<eng::Button> redbarbtn;
+    eng::Handle<eng::Button> Greenedbarbtn;
+    eng::Handle<eng::Object> redcrowbarbtn;
+    eng::Handle<eng::Object> greencrowbarbtn;
+
+    void start() override;
+
+    void Game_play_Enter_First_Time();
+    void Game_play_Enter_2nd_Time();
+    void Instruc_btn_click();
+    void RotatePlayer();
+    void ShowCurrentInstruction();
+    void hint_button_click();
+    void intsruction_panel();
+    void TouchPadTut();
+    void HitTutBtn();
+    void Off_Crouch_Animation();
+    void Off_Attack_Animation();
+
+    static std::vector<std::string> defaultInstructionTexts();
+    // The hint for a number of answered calls; none for stages without one.
+    static std::optional<std::string> hintText(int stage);
+
+private:
+    friend void ::registerPlayerMissionsClasses(eng::Registry& registry);
+
+    void PlayInstructionAudio(int index);
+    eng::Routine OffInstructionPanel();
+    void shop_panel();
+    void ontouchpad();
+
+    bool tutorialComplete() const;
+    void setInstruction(const std::string& text);
+    void restoreCrowbarSkins();
+    void clickSound();
+};
+
+}  // namespace game

@@ -1,0 +1,305 @@
+#include "game/player_missions/PlayerMissionsClasses.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/player_missions/AC_FPSHandsAnimatorController.h"
+#include "game/player_missions/BasicStorie.h"
+#include "game/player_missions/Checkpoint.h"
+#include "game/player_missions/CheckpointManager.h"
+#include "game/player_missions/CutSceneManger.h"
+#include "game/player_missions/GamePlayManager.h"
+#include "game/player_missions/GameTimer.h"
+#include "game/player_missions/HandContoller.h"
+#include "game/player_missions/LevelHolder.h"
+#include "game/player_missions/PlayerDetection.h"
+#include "game/player_missions/PlayerSpawnManager.h"
+#include "game/player_missions/StartCutScene.h"
+#include "game/player_missions/ThreeLayerHandController.h"
+#include "game/player_missions/endpoint.h"
+#include "game/world/vehicles/CarControler.h"
+
+using namespace game;
+
+namespace {
+
+void registerRig(eng::Registry& r) {
+    using P = PlayerDetection;
+    r.add<P>("PlayerDetection")
+        .field("ItemPikPos", &P::ItemPikPos)
+        .field("ItemPikBtn", &P::ItemPikBtn)
+        .field("ItemThrowBtn", &P::ItemThrowBtn)
+        .field("DoorOpenBtn", &P::DoorOpenBtn)
+        .field("DrwaDoorOpenBtn", &P::DrwaDoorOpenBtn)
+        .field("DrwaPosDoorOpenBtn", &P::DrwaPosDoorOpenBtn)
+        .field("detectText", &P::detectText)
+        .field("objectNameText", &P::objectNameText)
+        .field("colorhairAim", &P::colorhairAim)
+        .field("Attack_Hand", &P::Attack_Hand)
+        .field("particles", &P::particles)
+        .field("crowbacanvas", &P::crowbacanvas)
+        .field("playerHandPhone", &P::playerHandPhone)
+        .field("playerCrowBar", &P::playerCrowBar)
+        .field("playerGun", &P::playerGun)
+        .field("playerCar", &P::playerCar)
+        .field("InstructionText", &P::InstructionText)
+        .field("InstructionPanel", &P::InstructionPanel)
+        .field("TotalEarning", &P::TotalEarning)
+        .field("stealtext", &P::stealtext)
+        .field("MyCoinParticle", &P::MyCoinParticle)
+        .field("SaleItemsPanel", &P::SaleItemsPanel)
+        .field("isDelivering", &P::isDelivering)
+        .field("player", &P::player)
+        .field("carControler", &P::carControler)
+        .field("VehiclePlayerCanvas", &P::VehiclePlayerCanvas)
+        .field("MainCanveses", &P::MainCanveses)
+        .field("waypointPanel", &P::waypointPanel)
+        .field("OffIndicatorPanel", &P::OffIndicatorPanel)
+        .field("FadeImage", &P::FadeImage)
+        .field("Loadingpanels", &P::Loadingpanels)
+        .field("CarEnterBtn", &P::CarEnterBtn)
+        .field("TargetZone1", &P::TargetZone1)
+        .field("TargetZone2", &P::TargetZone2)
+        .field("TargetZone3", &P::TargetZone3)
+        .field("TargetZone4", &P::TargetZone4)
+        .field("TargetZone5", &P::TargetZone5)
+        .field("TargetZone6", &P::TargetZone6)
+        .field("SaleEnter", &P::SaleEnter)
+        .field("PlayerExit", &P::PlayerExit)
+        .field("PlayerExit1", &P::PlayerExit1)
+        .field("CarpositionafterPawnShop", &P::CarpositionafterPawnShop)
+        .field("Carpositionaftertheft", &P::Carpositionaftertheft)
+        .field("Carpositionaftertheftcar", &P::Carpositionaftertheftcar)
+        .field("CarpositionForCartheft", &P::CarpositionForCartheft)
+        .field("changepsoition", &P::changepsoition)
+        .field("nextDestination", &P::nextDestination)
+        .field("PawnShopPosition", &P::PawnShopPosition)
+        .field("Policstationpost", &P::Policstationpost)
+        .field("Policstationpost1", &P::Policstationpost1)
+        .field("catAnim", &P::catAnim)
+        .method("RewardPlayer", &P::RewardPlayer)
+        .method("PikBox", &P::PikBox)
+        .method("ThrowBox", &P::ThrowBox)
+        .method("door_open", &P::door_open)
+        .method("Drwaer_door_open", &P::Drwaer_door_open)
+        .method("Drwaer_door_open_pos", &P::Drwaer_door_open_pos)
+        .method("ItemPikBtnStatus", &P::ItemPikBtnStatus)
+        .method("GrabHandAnim", &P::GrabHandAnim)
+        .method("ItemThrowBtnStatus", &P::ItemThrowBtnStatus)
+        .method("AttackHandAnim", &P::AttackHandAnim)
+        .method("OnHandPhone", &P::OnHandPhone)
+        .method("OffHandPhone", &P::OffHandPhone)
+        .method("OnCrowBar", &P::OnCrowBar)
+        .method("OffCrowbar", &P::OffCrowbar)
+        .method("OffCrowBar", &P::OffCrowBar)
+        .method("OffAnimationShop", &P::OffAnimationShop)
+        .method("missioncompletd", &P::missioncompletd)
+        .method("OnPlayerEnterCar", &P::OnPlayerEnterCar)
+        .method("fadeOff", &P::fadeOff)
+        .method("Restart", &P::Restart)
+        .method("restartloaded", &P::restartloaded)
+        .method("Home", &P::Home)
+        .method("mainmenuloaded", &P::mainmenuloaded)
+        .method("MovePlayerNextLevel", &P::MovePlayerNextLevel)
+        .method("RotatePlayer", &P::RotatePlayer)
+        .method("CatWalk", &P::CatWalk)
+        .method("CatJump", &P::CatJump)
+        .method("ResetJump", &P::ResetJump)
+        .method("AttackCat", &P::AttackCat);
+}
+
+eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
+    using G = GamePlayManager;
+    return r.add<G>("GamePlayManager")
+        .field("CallInstruBtn", &G::CallInstruBtn)
+        .field("IntructionPanel", &G::IntructionPanel)
+        .field("MainPlayerCanvas", &G::MainPlayerCanvas)
+        .field("instructionTexts", &G::instructionTexts)
+        .field("instructionAudioClips", &G::instructionAudioClips)
+        .field("audioSource", &G::audioSource)
+        .field("playerTransform", &G::playerTransform)
+        .field("CallTutlpanel", &G::CallTutlpanel)
+        .field("Pickuppanel", &G::Pickuppanel)
+        .field("ShopTutpanel", &G::ShopTutpanel)
+        .field("Hitpanel", &G::Hitpanel)
+        .field("Crouchpanel", &G::Crouchpanel)
+        .field("TouchPad", &G::TouchPad)
+        .field("unTutorailpanel", &G::unTutorailpanel)
+        .field("shopbtnpanel", &G::shopbtnpanel)
+        .field("AttackBtn", &G::AttackBtn)
+        .field("JumpBtn", &G::JumpBtn)
+        .field("CrouchBtn", &G::CrouchBtn)
+        .field("FireBtn", &G::FireBtn)
+        .field("reloadBtn", &G::reloadBtn)
+        .field("newActionButton", &G::newActionButton)
+        .field("ShopBtn", &G::ShopBtn)
+        .field("crowbarButton", &G::crowbarButton)
+        .field("hit", &G::hit)
+        .field("panelsCanvas", &G::panelsCanvas)
+        .field("PausePanel", &G::PausePanel)
+        .field("MainShopPanel", &G::MainShopPanel)
+        .field("NextLevelPanel", &G::NextLevelPanel)
+        .field("padapanel", &G::padapanel)
+        .field("crowbarRewardpanel", &G::crowbarRewardpanel)
+        .field("coinattraction", &G::coinattraction)
+        .field("disableSecurtyPanel", &G::disableSecurtyPanel)
+        .field("FailPanel", &G::FailPanel)
+        .field("defectedPanel", &G::defectedPanel)
+        .field("CompletePanel", &G::CompletePanel)
+        .field("AfterTheftCompleteMission", &G::AfterTheftCompleteMission)
+        .field("objectivePanel", &G::objectivePanel)
+        .field("GokillObjective", &G::GokillObjective)
+        .field("Congratulationspanel", &G::Congratulationspanel)
+        .field("leveltext", &G::leveltext)
+        .field("envirment", &G::envirment)
+        .field("Startcutscene", &G::Startcutscene)
+        .field("rainparticles", &G::rainparticles)
+        .field("disableCamera", &G::disableCamera)
+        .field("aiploiceman", &G::aiploiceman)
+        .field("redbarbtn", &G::redbarbtn)
+        .field("Greenedbarbtn", &G::Greenedbarbtn)
+        .field("redcrowbarbtn", &G::redcrowbarbtn)
+        .field("greencrowbarbtn", &G::greencrowbarbtn)
+        .method("Game_play_Enter_First_Time", &G::Game_play_Enter_First_Time)
+        .method("Game_play_Enter_2nd_Time", &G::Game_play_Enter_2nd_Time)
+        .method("Instruc_btn_click", &G::Instruc_btn_click)
+        .method("RotatePlayer", &G::RotatePlayer)
+        .method("ShowCurrentInstruction", &G::ShowCurrentInstruction)
+        .method("hint_button_click", &G::hint_button_click)
+        .method("intsruction_panel", &G::intsruction_panel)
+        .method("TouchPadTut", &G::TouchPadTut)
+        .method("HitTutBtn", &G::HitTutBtn)
+        .method("Off_Crouch_Animation", &G::Off_Crouch_Animation)
+        .method("Off_Attack_Animation", &G::Off_Attack_Animation);
+}
+
+void registerHands(eng::Registry& r) {
+    using T = ThreeLayerHandController;
+    r.add<T>("ThreeLayerHandController")
+        .field("leftHandLayerIndex", &T::leftHandLayerIndex)
+        .field("rightHandLayerIndex", &T::rightHandLayerIndex)
+        .field("crouchLayerIndex", &T::crouchLayerIndex)
+        .field("phoneRingTone", &T::phoneRingTone)
+        .field("Crowbar", &T::Crowbar)
+        .method("InitializeAnimatorLayers", &T::InitializeAnimatorLayers)
+        .method("ResetAnimatorStates", &T::ResetAnimatorStates)
+        .method("AttackWithAxe", &T::AttackWithAxe)
+        .method("HandleCallInputbutton", &T::HandleCallInputbutton)
+        .method("ResetCallAfterAnimation", &T::ResetCallAfterAnimation)
+        .method("InputCrouchButtonDown", &T::InputCrouchButtonDown)
+        .method("InputCrouchButtonUp", &T::InputCrouchButtonUp)
+        .method("call_function_input", &T::call_function_input)
+        .method("discall_function_input", &T::discall_function_input)
+        .method("Enable_CrowBar_fun", &T::Enable_CrowBar_fun)
+        .method("Disable_CrowBar_fun", &T::Disable_CrowBar_fun)
+        .method("Pick_uP_fun_anim", &T::Pick_uP_fun_anim)
+        .method("acttive_Crowbar_Col", &T::acttive_Crowbar_Col)
+        .method("Dective_Crowbar_Col", &T::Dective_Crowbar_Col);
+
+    using H = HandContoller;
+    r.add<H>("HandContoller")
+        .field("anim", &H::anim)
+        .field("Mobilephone", &H::Mobilephone)
+        .field("crowbarmodel", &H::crowbarmodel)
+        .field("lefthand", &H::lefthand)
+        .field("righthand", &H::righthand)
+        .method("AttackCrowBar", &H::AttackCrowBar)
+        .method("AttackWithAxe", &H::AttackWithAxe)
+        .method("UnAttackCrowBar", &H::UnAttackCrowBar)
+        .method("OnCrouchIdle", &H::OnCrouchIdle)
+        .method("OffCrouchIdle", &H::OffCrouchIdle)
+        .method("CrowbarGrab", &H::CrowbarGrab)
+        .method("CrowbarunGrab", &H::CrowbarunGrab)
+        .method("Call", &H::Call)
+        .method("OffCall", &H::OffCall);
+
+    using A = AC_FPSHandsAnimatorController;
+    r.add<A>("AC_FPSHandsAnimatorController")
+        .field("animator", &A::animator)
+        .method("StartHoldingItem", &A::StartHoldingItem)
+        .method("StoptHoldingItem", &A::StoptHoldingItem)
+        .method("PlaceItem", &A::PlaceItem)
+        .method("PlayPlacingAnimation", &A::PlayPlacingAnimation)
+        .method("PlayAC_HeadPhoneDance", &A::PlayAC_HeadPhoneDance)
+        .method("SwingItem", &A::SwingItem)
+        .method("StartWalking", &A::StartWalking)
+        .method("StopWalking", &A::StopWalking)
+        .method("PlayerWalk", &A::PlayerWalk)
+        .method("startThrow", &A::startThrow)
+        .method("stopThrow", &A::stopThrow)
+        .method("Punch", &A::Punch)
+        .method("Punching", &A::Punching)
+        .method("ResetPunchBool", &A::ResetPunchBool)
+        .method("ResetPunching", &A::ResetPunching)
+        .method("ResetPunchAndPunching", &A::ResetPunchAndPunching);
+}
+
+void registerSteps(eng::Registry& r) {
+    r.add<CheckpointManager>("CheckpointManager")
+        .field("checkpoints", &CheckpointManager::checkpoints)
+        .field("currentCheckpointIndex", &CheckpointManager::currentCheckpointIndex)
+        .method("ReachCheckpoint", &CheckpointManager::ReachCheckpoint)
+        .method("ActivateCheckpoint", &CheckpointManager::ActivateCheckpoint)
+        .method("OnCheckpointButtonPress", &CheckpointManager::OnCheckpointButtonPress);
+    r.add<Checkpoint>("Checkpoint")
+        .field("manager", &Checkpoint::manager)
+        .field("isTrigger", &Checkpoint::isTrigger);
+    r.add<BasicStorie>("BasicStorie")
+        .field("checkpoints", &BasicStorie::checkpoints)
+        .field("currentCheckpointIndex", &BasicStorie::currentCheckpointIndex)
+        .method("ActivateCheckpoint", &BasicStorie::ActivateCheckpoint)
+        .method("ReachCheckpoint", &BasicStorie::ReachCheckpoint);
+    r.add<LevelHolder>("LevelHolder")
+        .field("levels", &LevelHolder::levels)
+        .field("currentLevelIndex", &LevelHolder::currentLevelIndex)
+        .method("ActivateLevel", &LevelHolder::ActivateLevel)
+        .method("CompleteCurrentLevel", &LevelHolder::CompleteCurrentLevel)
+        .method("ResetProgress", &LevelHolder::ResetProgress);
+    r.add<PlayerSpawnManager>("PlayerSpawnManager")
+        .field("spawnPoints", &PlayerSpawnManager::spawnPoints)
+        .method("LoadNextLevel", &PlayerSpawnManager::LoadNextLevel);
+}
+
+void registerCutScenes(eng::Registry& r) {
+    using S = StartCutScene;
+    r.add<S>("StartCutScene")
+        .field("playercar", &S::playercar)
+        .field("playerMain", &S::playerMain)
+        .field("allcanvas", &S::allcanvas)
+        .field("waypointcanvas", &S::waypointcanvas)
+        .field("waypoint", &S::waypoint)
+        .field("CutScene", &S::CutScene)
+        .field("carwaypoints", &S::carwaypoints)
+        .field("missionHandler", &S::missionHandler)
+        .field("pickableobjects", &S::pickableobjects)
+        .method("FinishCutScen", &S::FinishCutScen)
+        .method("SkipCutScen", &S::SkipCutScen);
+    r.add<CutSceneManger>("CutSceneManger")
+        .field("Cut_Scene_Object", &CutSceneManger::Cut_Scene_Object)
+        .field("My_Game_Object", &CutSceneManger::My_Game_Object)
+        .field("Cutsceneclick", &CutSceneManger::Cutsceneclick)
+        .method("CutsceneEnd", &CutSceneManger::CutsceneEnd);
+    r.add<endpoint>("endpoint")
+        .field("graudGunAi", &endpoint::graudGunAi)
+        .field("graudwithoutGunAi", &endpoint::graudwithoutGunAi)
+        .field("dangerarea", &endpoint::dangerarea);
+    r.add<GameTimer>("GameTimer")
+        .field("timeText", &GameTimer::timeText)
+        .field("totalMinutes", &GameTimer::totalMinutes)
+        .method("UpdateClock", &GameTimer::UpdateClock);
+}
+
+}  // namespace
+
+void registerPlayerMissionsClasses(eng::Registry& registry) {
+    registerRig(registry);
+    // The hub's delayed calls by name are private to it.
+    registerHub(registry)
+        .method("shop_panel", &GamePlayManager::shop_panel)
+        .method("ontouchpad", &GamePlayManager::ontouchpad);
+    registerHands(registry);
+    registerSteps(registry);
+    registerCutScenes(registry);
+}

@@ -1,0 +1,127 @@
+#include "game/world/WorldClasses.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/player_missions/CheckpointManager.h"
+#include "game/player_missions/PlayerDetection.h"
+#include "game/world/doors/DoorController.h"
+#include "game/world/doors/DrawerPosition.h"
+#include "game/world/doors/OpenableObject.h"
+#include "game/world/items/Item.h"
+#include "game/world/items/ItemInfoUI.h"
+#include "game/world/items/ItemPickUp.h"
+#include "game/world/items/SalePanelManager.h"
+#include "game/world/vehicles/CarControler.h"
+#include "game/world/vehicles/CarEnterExitManager.h"
+
+using namespace game;
+
+void registerWorldClasses(eng::Registry& r) {
+    r.add<Item>("Item")
+        .field("itemName", &Item::itemName)
+        .field("price", &Item::price)
+        .field("itemIcon", &Item::itemIcon)
+        .field("ispickup", &Item::ispickup)
+        .field("isaxe", &Item::isaxe)
+        .field("IsFactoryBox", &Item::IsFactoryBox)
+        .field("IsCar", &Item::IsCar)
+        .field("particles", &Item::particles)
+        .field("manager", &Item::manager);
+
+    r.add<ItemPickUp>("ItemPickUp")
+        .field("levelCompletionPrice", &ItemPickUp::levelCompletionPrice)
+        .field("priceText", &ItemPickUp::priceText)
+        .field("levelCompletPrice", &ItemPickUp::levelCompletPrice)
+        .field("AddedPrice", &ItemPickUp::AddedPrice)
+        .field("coinsattarction", &ItemPickUp::coinsattarction)
+        .field("LockLevel", &ItemPickUp::LockLevel)
+        .field("UnlockLockLevel", &ItemPickUp::UnlockLockLevel)
+        .field("fenceDoor", &ItemPickUp::fenceDoor)
+        .field("escapetext", &ItemPickUp::escapetext)
+        .field("leveltextcoins", &ItemPickUp::leveltextcoins)
+        .field("waypointcanvas", &ItemPickUp::waypointcanvas)
+        .field("waypointcanvas1", &ItemPickUp::waypointcanvas1)
+        .method("UpdateUI", &ItemPickUp::UpdateUI)
+        .method("AfetrLevelcash", &ItemPickUp::AfetrLevelcash);
+
+    r.add<ItemInfoUI>("ItemInfoUI")
+        .field("panel", &ItemInfoUI::panel)
+        .field("iconImage", &ItemInfoUI::iconImage)
+        .field("itemNameText", &ItemInfoUI::itemNameText)
+        .field("priceText", &ItemInfoUI::priceText)
+        .method("HideInfo", &ItemInfoUI::HideInfo);
+
+    r.add<SalePanelManager>("SalePanelManager")
+        .field("salePanel", &SalePanelManager::salePanel)
+        .field("itemListParent", &SalePanelManager::itemListParent)
+        .field("itemEntryPrefab", &SalePanelManager::itemEntryPrefab)
+        .field("coinsatt", &SalePanelManager::coinsatt)
+        .field("moneyText", &SalePanelManager::moneyText)
+        .field("noItemsText", &SalePanelManager::noItemsText)
+        .field("roberycash", &SalePanelManager::roberycash)
+        .method("OpenSalePanel", &SalePanelManager::OpenSalePanel)
+        .method("SellAllItems", &SalePanelManager::SellAllItems)
+        .method("PopulateSaleItems", &SalePanelManager::PopulateSaleItems)
+        .method("UpdateMoneyUI", &SalePanelManager::UpdateMoneyUI)
+        .method("showads", &SalePanelManager::showads);
+
+    r.add<DoorController>("DoorController")
+        .field("door", &DoorController::door)
+        .field("openAngle", &DoorController::openAngle)
+        .field("closeAngle", &DoorController::closeAngle)
+        .field("duration", &DoorController::duration)
+        .field("isOpen", &DoorController::isOpen)
+        .field("doorAudio", &DoorController::doorAudio)
+        .field("doorOpenSound", &DoorController::doorOpenSound)
+        .field("doorCloseSound", &DoorController::doorCloseSound)
+        .field("islock", &DoorController::islock)
+        .field("isroomdoor", &DoorController::isroomdoor)
+        .field("isfencedoor", &DoorController::isfencedoor)
+        .field("LockText", &DoorController::LockText)
+        .field("AnimatekeyCam", &DoorController::AnimatekeyCam)
+        .field("mainmeuncanvas", &DoorController::mainmeuncanvas)
+        .field("playermain", &DoorController::playermain)
+        .field("alarms", &DoorController::alarms)
+        .method("ToggleDoor", &DoorController::ToggleDoor)
+        .method("islockdoor", &DoorController::islockdoor)
+        .method("fun_animkey_cam", &DoorController::fun_animkey_cam)
+        .method("offcam", &DoorController::offcam)
+        .method("islockis", &DoorController::islockis);
+
+    r.add<OpenableObject>("OpenableObject")
+        .field("door", &OpenableObject::door)
+        .field("openAngle", &OpenableObject::openAngle)
+        .field("closeAngle", &OpenableObject::closeAngle)
+        .field("duration", &OpenableObject::duration)
+        .field("doorAudio", &OpenableObject::doorAudio)
+        .field("doorOpenSound", &OpenableObject::doorOpenSound)
+        .field("doorCloseSound", &OpenableObject::doorCloseSound)
+        .method("ToggleDoor", &OpenableObject::ToggleDoor);
+
+    r.add<DrawerPosition>("DrawerPosition")
+        .field("door", &DrawerPosition::door)
+        .field("openPositionZ", &DrawerPosition::openPositionZ)
+        .field("closePositionZ", &DrawerPosition::closePositionZ)
+        .field("duration", &DrawerPosition::duration)
+        .field("doorAudio", &DrawerPosition::doorAudio)
+        .field("doorOpenSound", &DrawerPosition::doorOpenSound)
+        .field("doorCloseSound", &DrawerPosition::doorCloseSound)
+        .method("ToggleDoor", &DrawerPosition::ToggleDoor);
+
+    r.add<CarControler>("CarControler")
+        .field("playerDetection", &CarControler::playerDetection)
+        .field("car", &CarControler::car)
+        .method("GoToPashShop", &CarControler::GoToPashShop)
+        .method("GoToKillPolice", &CarControler::GoToKillPolice)
+        .method("offVehicleSound", &CarControler::offVehicleSound)
+        .method("onVehicleSound", &CarControler::onVehicleSound);
+
+    r.add<CarEnterExitManager>("CarEnterExitManager")
+        .field("player", &CarEnterExitManager::player)
+        .field("car", &CarEnterExitManager::car)
+        .field("enterCarButton", &CarEnterExitManager::enterCarButton)
+        .method("OnEnterCarButtonClick", &CarEnterExitManager::OnEnterCarButtonClick);
+}

@@ -1,0 +1,48 @@
+#include "game/world/doors/OpenableObject.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+bool OpenableObject::moving() {
+    if (isMoving && !world().scheduler().running(motion_)) isMoving = false;
+    return isMoving;
+}
+
+bool OpenableObject::isClosed() const {
+    const float yaw = require(door, "door").transform().localEulerAngles().y;
+    return std::fabs(eng::deltaAngle(yaw, closeAngle)) <= kAngleTolerance;
+}
+
+void OpenableObject::ToggleDoor() {
+    if (moving()) {
+        world().log().info("Door is already moving!");
+        return;
+    }
+    const bool opening = isClosed();
+    require(doorAudio, "doorAudio").playOneShot(opening ? doorOpenSound : doorCloseSound);
+    isMoving = true;
+    motion_ = startRoutine(RotateDoor(opening ? openAngle : closeAngle));
+}
+
+eng::Routine OpenableObject::RotateDoor(float targetAngle) {
+    isMoving = true;
+    const glm::quat from = require(door, "door").transform().localRotation();
+    const glm::quat to = eng::eulerToQuat({0.0f, targetAngle, 0.0f});
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        elapsed += world().time().deltaTime();
+        const float t = eng::clamp01(elapsed / duration);
+        require(door, "door").transform().setLocalRotation(eng::slerp(from, to, t));
+        co_await eng::nextFrame();
+    }
+    require(door, "door").transform().setLocalRotation(to);
+    isMoving = false;
+}
+
+}  // namespace game

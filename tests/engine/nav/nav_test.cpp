@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/World.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/nav/NavWalkable.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsClasses.h"
+#include "engine/scenes/SceneManager.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int64_t kFrame = 33'333;
+
+// A 30 x 30 floor (top at y = 0) split by a wall along z from -10 to 10 at x = 0.
+bool buildLevel(World& w, std::string* err) {
+    Object* floor = w.createObject("Floor");
+    floor->transform().setPosition({0, -0.5f, 0});
+    floor->add<BoxCollider>()->setSize({30, 1, 30});
+    floor->add<NavWalkable>();
+    Object* wall = w.createObject("Wall");
+    wall->transform().setPosition({0, 1, 0});
+    auto* marker = wall->add<NavWalkable>();
+    marker->area = NavArea::NotWalkable;
+    marker->size = {1, 2, 20};
+    return w.system<NavSystem>().rebuild(err);
+}
+
+NavAgent* makeAgent(World& w, glm::vec3 at) {
+    Object* o = w.createObject("Agent");
+    o->transform().setPosition(at);
+    return o->add<NavAgent>();
+}
+
+struct Nav : ::testing::Test {
+    World w;
+    NavSystem& nav = w.system<NavSystem>();
+
+    void SetUp() override {
+        std::string err;
+        ASSERT_TRUE(buildLevel(w, &err)) << err;
+    }
+    NavAgent* agent(glm::vec3 at) { return makeAgent(w, at); }
+    // Runs frames until the agent has no path (or the time runs out); returns the frames run.
+    int runUntilArrived(NavAgent* a, int maxFrames = 900, std::vector<glm::vec3>* trail = nullptr) {
+        for (int i = 0; i < maxFrames; ++i) {
+            w.frame(kFrame);
+            if (trail) trail->push_back(a->transform().position());
+            if (!a->hasPath() && !a->pathPending()) return i + 1;
+        }
+        return maxFrames;
+    }
+};
+
+float flatDistance(glm::vec3 a, glm::vec3 b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+}  // namespace
+
+TEST_F(Nav, AnAgentGoesAroundTheObstacleToItsDestination) {
+    NavAgent* a = agent({-8, 0, 0});
+    ASSERT_TRUE(a->isOnNavMesh());
+    const glm::vec3 goal(8, 0, 0);
+    ASSERT_TRUE(a->setDestination(goal));
+    EXPECT_TRUE(a->pathPending());
+    w.frame(kFrame);
+    EXPECT_TRUE(a->hasPath());
+    EXPECT_GT(a->remainingDistance(), 25.0f);  // around the end of the wall, not 16 straight through
+    std::vector<glm::vec3> trail;
+    const int frames = runUntilArrived(a, 900, &trail);
+    EXPECT_LT(frames, 900);
+    EXPECT_LT(flatDistance(a->transform().position(), goal), 0.1f);
+    EXPECT_NEAR(a->transform().position().y, 0.0f, 0.25f);
+    int onWallLine = 0;
+    for (const glm::vec3& p : trail) {
+        if (std::abs(p.x) >= 0.5f + a->radius - 0.05f) continue;
+        ++onWallLine;
+        EXPECT_GT(std::abs(p.z), 10.0f) << "through the wall";
+    }
+    EXPECT_GT(onWallLine, 0);
+    // it turned to face where it went: the last leg runs back toward z = 0
+    EXPECT_GT(std::abs(a->transform().forward().z), 0.3f);
+    EXPECT_EQ(a->velocity(), glm::vec3(0.0f));
+}
+
+TEST_F(Nav, AnAgentStopsAtItsStoppingDistance) {
+    NavAgent* a = agent({-8, 0, -12});
+    a->stoppingDistance = 2.0f;
+    const glm::vec3 goal(8, 0, -12);
+    ASSERT_TRUE(a->setDestination(goal));
+    runUntilArrived(a);
+    const float d = flatDistance(a->transform().position(), goal);
+    EXPECT_LE(d, 2.0f + 1e-3f);
+    EXPECT_GT(d, 2.0f - a->speed * 0.034f - 0.01f);  // at most one frame's travel inside
+    EXPECT_EQ(a->velocity(), glm::vec3(0.0f));
+    const glm::vec3 stopped = a->transform().position();
+    for (int i = 0; i < 30; ++i)
+        w.frame(kFrame);
+    EXPECT_LT(glm::length(a->transform().position() - stopped), 1e-3f);
+    EXPECT_NEAR(a->remainingDistance(), d, 0.05f);
+}
+
+TEST_F(Nav, SamplePositionFindsTheNearestMeshPointWithinTheRadius) {
+    struct Case {
+        const char* what;
+        glm::vec3 point;
+        float radius;
+        bool found;
+    };
+    const Case cases[] = {
+        {"just above the floor", {3, 0.5f, 3}, 1.0f, true},
+        {"above the floor, out of reach", {3, 1.5f, 3}, 1.0f, false},
+        {"inside the wall, the side of it in reach", {0, 0, 0}, 2.0f, true},
+        {"inside the wall, too far from its sides", {0, 0, 0}, 0.5f, false},
+        {"far outside the mesh", {40, 0, 0}, 5.0f, false},
+        {"far outside, with a big radius", {40, 0, 0}, 30.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NavSample s = nav.samplePosition(c.point, c.radius);
+        EXPECT_EQ(s.found, c.found);
+        if (!s.found) continue;
+        EXPECT_LE(glm::length(s.position - c.point), c.radius);
+        EXPECT_NEAR(s.position.y, 0.0f, 0.25f);
+        EXPECT_GE(std::abs(s.position.x), 0.5f);  // never on the wall's footprint
+    }
+    NavPath path;
+    ASSERT_TRUE(nav.calculatePath({-8, 0, 0}, {8, 0, 0}, path));
+    EXPECT_EQ(path.status, NavPathStatus::Complete);
+    EXPECT_GT(path.length(), 25.0f);
+}
+
+TEST_F(Nav, CallsOnADisabledAgentDoNothing) {
+    NavAgent* a = agent({-8, 0, -12});
+    a->setEnabled(false);
+    EXPECT_FALSE(a->setDestination({8, 0, -12}));
+    EXPECT_FALSE(a->warp({5, 0, 5}));
+    a->setVelocity({3, 0, 0});
+    a->setStopped(true);
+    for (int i = 0; i < 30; ++i)
+        w.frame(kFrame);
+    EXPECT_EQ(a->transform().position(), glm::vec3(-8, 0, -12));
+    EXPECT_FALSE(a->hasPath());
+    EXPECT_FALSE(a->isStopped());
+    a->setEnabled(true);
+    EXPECT_TRUE(a->setDestination({8, 0, -12}));
+    for (int i = 0; i < 30; ++i)
+        w.frame(kFrame);
+    EXPECT_GT(a->transform().position().x, -6.0f);
+}
+
+TEST_F(Nav, VelocityZeroHaltsAtOnceAndStoppedAgentsKeepTheirPath) {
+    NavAgent* a = agent({-8, 0, -12});
+    ASSERT_TRUE(a->setDestination({8, 0, -12}));
+    for (int i = 0; i < 30; ++i)
+        w.frame(kFrame);
+    ASSERT_GT(glm::length(a->velocity()), 3.0f);
+    a->setVelocity(glm::vec3(0.0f));
+    EXPECT_EQ(a->velocity(), glm::vec3(0.0f));
+    const glm::vec3 at = a->transform().position();
+    w.frame(kFrame);
+    // from rest it may only speed up at its acceleration
+    EXPECT_LE(glm::length(a->transform().position() - at), a->acceleration * 0.034f * 0.034f + 1e-3f);
+    a->setStopped(true);
+    for (int i = 0; i < 30; ++i)
+        w.frame(kFrame);
+    EXPECT_LT(glm::length(a->velocity()), 1e-3f);
+    EXPECT_TRUE(a->hasPath());
+    a->setStopped(false);
+    runUntilArrived(a);
+    EXPECT_LT(flatDistance(a->transform().position(), {8, 0, -12}), 0.1f);
+}
+
+TEST_F(Nav, MovedByCodeItResyncsAndKeepsItsDestination_WarpClearsThePath) {
+    NavAgent* a = agent({-8, 0, -12});
+    ASSERT_TRUE(a->setDestination({8, 0, -12}));
+    for (int i = 0; i < 10; ++i)
+        w.frame(kFrame);
+    a->transform().setPosition({5, 0, 12});  // the other side, far from its path
+    w.frame(kFrame);
+    EXPECT_LT(flatDistance(a->transform().position(), {5, 0, 12}), 0.3f);
+    runUntilArrived(a);
+    EXPECT_LT(flatDistance(a->transform().position(), {8, 0, -12}), 0.1f);
+
+    ASSERT_TRUE(a->setDestination({-8, 0, 12}));
+    w.frame(kFrame);
+    ASSERT_TRUE(a->warp({6, 1, 6}));
+    EXPECT_LT(flatDistance(a->transform().position(), {6, 0, 6}), 1e-3f);
+    EXPECT_NEAR(a->transform().position().y, 0.0f, 0.25f);
+    EXPECT_FALSE(a->hasPath());
+    for (int i = 0; i < 10; ++i)
+        w.frame(kFrame);
+    EXPECT_LT(flatDistance(a->transform().position(), {6, 0, 6}), 1e-3f);
+    EXPECT_FALSE(a->warp({100, 0, 100}));  // nowhere near the mesh
+}
+
+TEST(NavReplay, AgentsMoveTheSameWayOnEveryRun) {
+    auto run = [] {
+        World world;
+        buildLevel(world, nullptr);
+        std::vector<NavAgent*> agents;
+        for (int i = 0; i < 8; ++i) {
+            NavAgent* a = makeAgent(world, {-10.0f + i * 0.7f, 0, -12.0f + (i % 3)});
+            a->setDestination({8, 0, 8.0f - i});
+            agents.push_back(a);
+        }
+        for (int f = 0; f < 200; ++f)
+            world.frame(kFrame);
+        std::vector<glm::vec3> out;
+        for (NavAgent* a : agents)
+            out.push_back(a->transform().position());
+        return out;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+TEST(NavScenes, TheMeshIsBuiltWhenASceneLoads) {
+    World w;
+    registerPhysicsClasses(w.registry());
+    const std::string path = std::string(NT_BINARY_DIR) + "/nav_scene.json";
+    std::ofstream(path) << R"({ "objects": [
+      { "name": "Ground", "position": [0, -0.5, 0], "components": [ { "class": "NavWalkable", "size": [20, 1, 20] } ] },
+      { "name": "Agent", "position": [-5, 0, 0], "components": [ { "class": "NavAgent", "speed": 6 } ] }
+    ] })";
+    std::string err;
+    ASSERT_NE(w.scenes().loadFile(path, 1, "Nav", &err), nullptr) << err;
+    NavSystem& nav = w.system<NavSystem>();
+    ASSERT_TRUE(nav.hasMesh());
+    EXPECT_TRUE(nav.samplePosition({0, 0, 0}, 0.5f).found);
+    auto* a = w.find("/Agent")->get<NavAgent>();
+    ASSERT_TRUE(a->isOnNavMesh());
+    ASSERT_TRUE(a->setDestination({5, 0, 0}));
+    for (int i = 0; i < 90; ++i)
+        w.frame(kFrame);
+    EXPECT_LT(flatDistance(a->transform().position(), {5, 0, 0}), 0.1f);
+}
