@@ -142,6 +142,11 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     std::string root =
         options_.sceneRoot.empty() ? std::string(NT_SOURCE_DIR) + "/game/scenes" : options_.sceneRoot;
     w.scenes().setRoot(root);
+    // URLs opened during a frame
+    addFrameHook([this, seen = std::size_t{0}]() mutable {
+        auto& urls = world_->platform().openedUrls();
+        for (; seen < urls.size(); ++seen) transcript("url " + urls[seen]);
+    });
     addCoreSteps();
     installEngineSteps(*this);
     installGame(*this);
