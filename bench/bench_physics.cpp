@@ -144,24 +144,43 @@ void BM_AgentsChasePerFrame(benchmark::State& state) {
         o->transform().setPosition(streetPoint(rnd));
         agents.push_back(o->add<NavAgent>());
     }
-    // the target circles the central block
-    float angle = 0.0f;
-    auto target = [&] { return glm::vec3(std::cos(angle) * 15.0f, 0, std::sin(angle) * 15.0f); };
+    // the target walks round the streets of the four central blocks at 3 m/s
+    float along = 0.0f;
+    auto target = [&] {
+        const float t = std::fmod(along, 160.0f), side = std::fmod(t, 40.0f) - 20.0f;
+        switch (static_cast<int>(t / 40.0f)) {
+            case 0:
+                return glm::vec3(side, 0, -20);
+            case 1:
+                return glm::vec3(20, 0, side);
+            case 2:
+                return glm::vec3(-side, 0, 20);
+            default:
+                return glm::vec3(-20, 0, -side);
+        }
+    };
     for (NavAgent* a : agents)
         a->setDestination(target());
     for (int i = 0; i < 30; ++i)
         w.frame(kFrame);  // paths planned, crowd moving
     for (auto _ : state) {
-        angle += 3.0f / 15.0f / 30.0f;  // 3 m/s
+        along += 3.0f / 30.0f;
         for (NavAgent* a : agents)
             a->setDestination(target());
         w.frame(kFrame);
     }
+    int moving = 0;
+    for (NavAgent* a : agents)
+        moving += glm::length(a->velocity()) > 0.5f ? 1 : 0;
+    state.counters["moving"] = static_cast<double>(moving) / n;
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_AgentsChasePerFrame)
-    ->RangeMultiplier(2)
-    ->Range(25, 400)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
@@ -78,5 +79,27 @@ public:
 private:
     SlotId id_;
 };
+
+}  // namespace eng
+
+// get() is defined here, with Component complete, so every user of a handle can instantiate it.
+#include "engine/core/Component.h"
+
+namespace eng {
+
+template <class T>
+T* Handle<T>::get() const {
+    SlotTable* slots = currentSlots();
+    if (!slots) return nullptr;
+    if constexpr (std::is_same_v<Object, T>) {
+        return static_cast<Object*>(slots->get(id_, true));
+    } else {
+        auto* c = static_cast<Component*>(slots->get(id_, false));
+        if constexpr (std::is_same_v<T, Component>)
+            return c;
+        else
+            return dynamic_cast<T*>(c);
+    }
+}
 
 }  // namespace eng

@@ -155,25 +155,10 @@ namespace eng {
 template <class T>
 Handle<T>::Handle(T* target) {
     if (!target) return;
-    if constexpr (std::is_base_of_v<Object, T>)
+    if constexpr (std::is_same_v<Object, T>)
         id_ = target->handle().id();
     else
         id_ = target->componentHandle().id();
-}
-
-template <class T>
-T* Handle<T>::get() const {
-    SlotTable* slots = currentSlots();
-    if (!slots) return nullptr;
-    if constexpr (std::is_base_of_v<Object, T>) {
-        return static_cast<T*>(static_cast<Object*>(slots->get(id_, true)));
-    } else {
-        auto* c = static_cast<Component*>(slots->get(id_, false));
-        if constexpr (std::is_same_v<T, Component>)
-            return c;
-        else
-            return dynamic_cast<T*>(c);
-    }
 }
 
 template <class T>
