@@ -145,7 +145,8 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     // URLs opened during a frame
     addFrameHook([this, seen = std::size_t{0}]() mutable {
         auto& urls = world_->platform().openedUrls();
-        for (; seen < urls.size(); ++seen) transcript("url " + urls[seen]);
+        for (; seen < urls.size(); ++seen)
+            transcript("url " + urls[seen]);
     });
     addCoreSteps();
     installEngineSteps(*this);
