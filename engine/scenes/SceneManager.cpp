@@ -439,56 +439,19 @@ bool SceneManager::loadNow(int index, std::string* error) {
     return ok;
 }
 
-bool SceneManager::performLoad(int index, std::string* error) {
-    const BuildEntry* e = entry(index);
-    if (!e) {
-        if (error) *error = "no scene with build index " + std::to_string(index);
-        return false;
-    }
-    const std::string path = resolveFile(e->file);
-    auto doc = std::make_shared<Json>();
+bool SceneManager::readScene(const std::string& path, std::shared_ptr<Json>& doc, std::string* error) const {
+    doc = std::make_shared<Json>();
     if (!readJsonFile(path, *doc, error)) return false;
     if (!doc->is_object() || !doc->contains("objects")) {
         if (error) *error = path + ": expected {\"objects\": [...]}";
         return false;
     }
-    {
-        SceneBuilder check(world_, *this, path);
-        if (!check.validate((*doc)["objects"], error)) return false;
-    }
-    // single mode: unload every non-persistent scene
-    for (auto& s : scenes_)
-        for (auto& r : s->roots_)
-            world_.destroy(r.get());
-    world_.forgetDead();
-    scenes_.clear();
-
-    auto scene = std::make_unique<Scene>();
-    scene->buildIndex = e->index;
-    scene->name = e->name;
-    scene->file = path;
-    Scene* raw = scene.get();
-    scenes_.push_back(std::move(scene));
-    SceneBuilder builder(world_, *this, path);
-    std::shared_ptr<const Json> cdoc = doc;
-    auto roots = builder.build(cdoc, (*cdoc)["objects"], raw, nullptr);
-    for (Object* r : roots)
-        if (r->alive()) world_.activateTree(*r);
-    world_.sceneLoadedNotify(*raw);
-    return true;
+    SceneBuilder check(world_, const_cast<SceneManager&>(*this), path);
+    return check.validate((*doc)["objects"], error);
 }
 
-Scene* SceneManager::loadFile(const std::string& path, int index, std::string name, std::string* error) {
-    auto doc = std::make_shared<Json>();
-    if (!readJsonFile(path, *doc, error)) return nullptr;
-    if (!doc->is_object() || !doc->contains("objects")) {
-        if (error) *error = path + ": expected {\"objects\": [...]}";
-        return nullptr;
-    }
-    {
-        SceneBuilder check(world_, *this, path);
-        if (!check.validate((*doc)["objects"], error)) return nullptr;
-    }
+Scene* SceneManager::buildScene(const std::shared_ptr<Json>& doc, int index, std::string name,
+                                const std::string& path) {
     auto scene = std::make_unique<Scene>();
     scene->buildIndex = index;
     scene->name = std::move(name);
@@ -504,15 +467,34 @@ Scene* SceneManager::loadFile(const std::string& path, int index, std::string na
     return raw;
 }
 
-bool SceneManager::validateFile(const std::string& path, std::string* error) const {
-    Json doc;
-    if (!readJsonFile(path, doc, error)) return false;
-    if (!doc.is_object() || !doc.contains("objects")) {
-        if (error) *error = path + ": expected {\"objects\": [...]}";
+bool SceneManager::performLoad(int index, std::string* error) {
+    const BuildEntry* e = entry(index);
+    if (!e) {
+        if (error) *error = "no scene with build index " + std::to_string(index);
         return false;
     }
-    SceneBuilder check(world_, const_cast<SceneManager&>(*this), path);
-    return check.validate(doc["objects"], error);
+    const std::string path = resolveFile(e->file);
+    std::shared_ptr<Json> doc;
+    if (!readScene(path, doc, error)) return false;  // the current scene stays
+    // single mode: unload every non-persistent scene
+    for (auto& s : scenes_)
+        for (auto& r : s->roots_)
+            world_.destroy(r.get());
+    world_.forgetDead();
+    scenes_.clear();
+    buildScene(doc, e->index, e->name, path);
+    return true;
+}
+
+Scene* SceneManager::loadFile(const std::string& path, int index, std::string name, std::string* error) {
+    std::shared_ptr<Json> doc;
+    if (!readScene(path, doc, error)) return nullptr;
+    return buildScene(doc, index, std::move(name), path);
+}
+
+bool SceneManager::validateFile(const std::string& path, std::string* error) const {
+    std::shared_ptr<Json> doc;
+    return readScene(path, doc, error);
 }
 
 Object* SceneManager::prefab(std::string_view name, std::string* error) {
@@ -660,34 +642,35 @@ void SceneManager::runDelayedDestroys() {
     }
 }
 
-Object* SceneManager::findWithTag(std::string_view tag, bool activeOnly) const {
-    std::function<Object*(const std::vector<std::unique_ptr<Object>>&)> walk =
-        [&](const std::vector<std::unique_ptr<Object>>& list) -> Object* {
-        for (auto& o : list) {
-            if (!o->alive()) continue;
-            if (o->tag == tag && (!activeOnly || o->activeInHierarchy())) return o.get();
-            if (Object* f = walk(o->children_)) return f;
-        }
-        return nullptr;
-    };
+bool SceneManager::visitLive(const std::function<bool(Object&)>& visit) const {
+    std::function<bool(const std::vector<std::unique_ptr<Object>>&)> walk =
+        [&](const std::vector<std::unique_ptr<Object>>& list) {
+            for (auto& o : list) {
+                if (!o->alive()) continue;
+                if (visit(*o) || walk(o->children_)) return true;
+            }
+            return false;
+        };
     for (auto& s : scenes_)
-        if (Object* f = walk(s->roots_)) return f;
+        if (walk(s->roots_)) return true;
     return walk(persistent_->roots_);
+}
+
+Object* SceneManager::findWithTag(std::string_view tag, bool activeOnly) const {
+    Object* found = nullptr;
+    visitLive([&](Object& o) {
+        if (o.tag == tag && (!activeOnly || o.activeInHierarchy())) found = &o;
+        return found != nullptr;
+    });
+    return found;
 }
 
 std::vector<Object*> SceneManager::findAllWithTag(std::string_view tag) const {
     std::vector<Object*> out;
-    std::function<void(const std::vector<std::unique_ptr<Object>>&)> walk =
-        [&](const std::vector<std::unique_ptr<Object>>& list) {
-            for (auto& o : list) {
-                if (!o->alive()) continue;
-                if (o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
-                walk(o->children_);
-            }
-        };
-    for (auto& s : scenes_)
-        walk(s->roots_);
-    walk(persistent_->roots_);
+    visitLive([&](Object& o) {
+        if (o.tag == tag && o.activeInHierarchy()) out.push_back(&o);
+        return false;
+    });
     return out;
 }
 

@@ -9,7 +9,9 @@
 //                    "children": [ ... ] } ] }
 // Object references are paths "/Root/Child" within the file, or "prefab:Name" for a prefab template.
 // The whole file is validated before anything is created.
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,6 +97,11 @@ public:
 
 private:
     bool performLoad(int index, std::string* error);
+    bool readScene(const std::string& path, std::shared_ptr<nlohmann::json>& doc, std::string* error) const;
+    Scene* buildScene(const std::shared_ptr<nlohmann::json>& doc, int index, std::string name,
+                      const std::string& path);
+    // Depth-first over live objects of the loaded scenes, persistent last; stops when visit returns true.
+    bool visitLive(const std::function<bool(Object&)>& visit) const;
     std::string resolveFile(const std::string& file) const;
 
     World& world_;
