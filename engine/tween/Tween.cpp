@@ -66,66 +66,46 @@ float Tween::delay() const {
 
 // ---- factories ----------------------------------------------------------------------------------
 
-Tween& tweenMove(World& world, Transform& target, glm::vec3 to, float duration) {
+// A tween of one transform property, read (local or world) when the tween begins.
+template <class V, class Get, class Set, class Mix>
+Tween& transformTween(World& world, Transform& target, float duration, V to, Get get, Set set, Mix mix) {
     Handle<Object> h = handleOf(target);
-    return world.system<TweenSystem>().add(
-        target.object(), nullptr, duration, [h, to](const Tween& tw) -> Tween::Apply {
-            Transform* t = transformOf(h);
-            if (!t) return nullptr;
-            const bool local = tw.isLocal();
-            const glm::vec3 from = local ? t->localPosition() : t->position();
-            return [h, from, to, local](float e, bool final) {
-                Transform* t = transformOf(h);
-                if (!t) return;
-                const glm::vec3 p = final ? to : mixExact(from, to, e);
-                if (local)
-                    t->setLocalPosition(p);
-                else
-                    t->setPosition(p);
-            };
-        });
+    return world.system<TweenSystem>().add(target.object(), nullptr, duration,
+                                           [h, to, get, set, mix](const Tween& tw) -> Tween::Apply {
+                                               Transform* t = transformOf(h);
+                                               if (!t) return nullptr;
+                                               const bool local = tw.isLocal();
+                                               const V from = get(*t, local);
+                                               return [h, from, to, local, set, mix](float e, bool final) {
+                                                   if (Transform* t = transformOf(h))
+                                                       set(*t, local, final ? to : mix(from, to, e));
+                                               };
+                                           });
+}
+
+Tween& tweenMove(World& world, Transform& target, glm::vec3 to, float duration) {
+    return transformTween(
+        world, target, duration, to,
+        [](Transform& t, bool local) { return local ? t.localPosition() : t.position(); },
+        [](Transform& t, bool local, glm::vec3 p) { local ? t.setLocalPosition(p) : t.setPosition(p); },
+        [](glm::vec3 a, glm::vec3 b, float e) { return mixExact(a, b, e); });
 }
 
 Tween& tweenRotate(World& world, Transform& target, glm::quat to, float duration) {
-    Handle<Object> h = handleOf(target);
-    to = glm::normalize(to);
-    return world.system<TweenSystem>().add(
-        target.object(), nullptr, duration, [h, to](const Tween& tw) -> Tween::Apply {
-            Transform* t = transformOf(h);
-            if (!t) return nullptr;
-            const bool local = tw.isLocal();
-            const glm::quat from = local ? t->localRotation() : t->rotation();
-            return [h, from, to, local](float e, bool final) {
-                Transform* t = transformOf(h);
-                if (!t) return;
-                const glm::quat q = final ? to : slerpOpen(from, to, e);
-                if (local)
-                    t->setLocalRotation(q);
-                else
-                    t->setRotation(q);
-            };
-        });
+    return transformTween(
+        world, target, duration, glm::normalize(to),
+        [](Transform& t, bool local) { return local ? t.localRotation() : t.rotation(); },
+        [](Transform& t, bool local, glm::quat q) { local ? t.setLocalRotation(q) : t.setRotation(q); },
+        [](glm::quat a, glm::quat b, float e) { return slerpOpen(a, b, e); });
 }
 
 Tween& tweenRotate(World& world, Transform& target, glm::vec3 eulerTo, float duration, RotateMode mode) {
     if (mode == RotateMode::Fast) return tweenRotate(world, target, eulerToQuat(eulerTo), duration);
-    Handle<Object> h = handleOf(target);
-    return world.system<TweenSystem>().add(
-        target.object(), nullptr, duration, [h, eulerTo](const Tween& tw) -> Tween::Apply {
-            Transform* t = transformOf(h);
-            if (!t) return nullptr;
-            const bool local = tw.isLocal();
-            const glm::vec3 from = local ? t->localEulerAngles() : t->eulerAngles();
-            return [h, from, eulerTo, local](float e, bool final) {
-                Transform* t = transformOf(h);
-                if (!t) return;
-                const glm::vec3 a = final ? eulerTo : mixExact(from, eulerTo, e);
-                if (local)
-                    t->setLocalEulerAngles(a);
-                else
-                    t->setEulerAngles(a);
-            };
-        });
+    return transformTween(
+        world, target, duration, eulerTo,
+        [](Transform& t, bool local) { return local ? t.localEulerAngles() : t.eulerAngles(); },
+        [](Transform& t, bool local, glm::vec3 a) { local ? t.setLocalEulerAngles(a) : t.setEulerAngles(a); },
+        [](glm::vec3 a, glm::vec3 b, float e) { return mixExact(a, b, e); });
 }
 
 Tween& tweenScale(World& world, Transform& target, glm::vec3 to, float duration) {
