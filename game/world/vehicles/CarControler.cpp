@@ -76,6 +76,8 @@ void CarControler::arriveAtPoliceStation(const eng::Handle<eng::Object>& placeme
 void CarControler::park() {
     eng::Object& truck = require(car, "car");
     require(eng::Handle<eng::Rigidbody>(truck.get<eng::Rigidbody>()), "car Rigidbody").setKinematic(true);
+    // the vehicle kit's controller is on exactly while the truck can be driven
+    if (auto* controller = truck.get<eng::CarController>()) controller->setEnabled(false);
 }
 
 eng::Routine CarControler::afterPawnShopArrival() {

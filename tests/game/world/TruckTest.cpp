@@ -17,6 +17,7 @@ class Truck : public test::WorldFixture {
 protected:
     CarControler* truck = nullptr;
     eng::Rigidbody* body = nullptr;
+    eng::CarController* kit = nullptr;
     eng::Object* player = nullptr;
 
     void SetUp() override {
@@ -25,6 +26,7 @@ protected:
         body = car->add<eng::Rigidbody>();
         body->setUseGravity(false);
         car->add<eng::BoxCollider>();
+        kit = car->add<eng::CarController>();  // enabled: the player drives
         truck = car->add<CarControler>();
         truck->playerDetection = rig;
         truck->car = car;
@@ -84,8 +86,10 @@ TEST_F(Truck, ArrivingAtThePawnShopPutsThePlayerThereAndParksTheTruckInRealTime)
     w.setTimeScale(0);
     seconds(1.4);
     EXPECT_FALSE(body->isKinematic());
+    EXPECT_TRUE(kit->enabled());
     seconds(0.2);
     EXPECT_TRUE(body->isKinematic());
+    EXPECT_FALSE(kit->enabled());
 }
 
 TEST_F(Truck, EnteringThePawnShopShowsThePlayerBehindAShortFade) {
