@@ -43,8 +43,12 @@ public:
 template <class... Args>
 class Event {
 public:
+    // A subscription made for an owner that is already dead (say, destroyed in its own creation) is
+    // not taken; the returned id is then 0.
     int subscribe(std::function<void(Args...)> fn, Handle<Component> owner = {}) {
-        subs_.push_back({next_, owner, static_cast<bool>(owner.get()), std::move(fn)});
+        const bool owned = owner.id().generation != 0;
+        if (owned && !owner.get()) return 0;
+        subs_.push_back({next_, owner, owned, std::move(fn)});
         return next_++;
     }
     void unsubscribe(int id) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/scenes/SceneManager.h"
 #include "tests/engine/core/Recorder.h"
 
 using namespace eng;
@@ -165,4 +166,18 @@ TEST(AppEvents, GoToEveryLiveComponentInCreationOrder) {
     w.applicationFocus(false);
     w.applicationPause(true);
     EXPECT_EQ(got, (std::vector<std::string>{"a-", "b-", "c-", "aP", "bP", "cP"}));
+}
+
+TEST(Subscriptions, OwnedOnesEndWithTheOwnerAndADeadOwnerGetsNone) {
+    World w;
+    int calls = 0;
+    Object* o = w.createObject("o");
+    auto* r = o->add<Recorder>();
+    Handle<Component> owner = r->componentHandle();
+    w.sceneLoaded().subscribe([&](Scene&) { ++calls; }, owner);
+    w.destroy(o);
+    EXPECT_EQ(w.sceneLoaded().subscribe([&](Scene&) { ++calls; }, owner), 0);
+    w.sceneLoaded().emit(*w.scenes().activeScene());
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(w.sceneLoaded().size(), 0u);
 }
