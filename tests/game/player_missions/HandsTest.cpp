@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/player_missions/AC_FPSHandsAnimatorController.h"
 #include "tests/game/player_missions/GameFixture.h"
 
 using game::ThreeLayerHandController;
@@ -102,4 +104,32 @@ TEST_F(Hands, ResetCallRoutineWaitsScaledTime) {
     EXPECT_TRUE(anim->getBool("Call"));
     run(0.2);
     EXPECT_FALSE(anim->getBool("Call"));
+}
+
+TEST_F(Hands, TheHeadphoneDanceAndThePlacingPlayThePlaceState) {
+    eng::Object* o = make("ItemHands");
+    auto* a = o->add<eng::Animator>();
+    eng::AnimatorLayer base;
+    base.name = "Base";
+    for (const char* name : {"Idle", "Place", "Swing"}) {
+        eng::AnimatorState state;
+        state.name = name;
+        state.length = 10.0f;
+        base.states.push_back(state);
+    }
+    a->layers.push_back(base);
+    auto* swingSound = o->add<eng::AudioSource>();
+    swingSound->playOnAwake = false;
+    swingSound->clip = "swing";
+    auto* facade = o->add<game::AC_FPSHandsAnimatorController>();
+    facade->animator = a;
+    frames(1);
+    ASSERT_EQ(a->currentState(), "Idle");
+    facade->PlayAC_HeadPhoneDance();
+    EXPECT_EQ(a->currentState(), "Place");
+    facade->SwingItem();
+    EXPECT_EQ(a->currentState(), "Swing");
+    EXPECT_TRUE(swingSound->isPlaying());
+    facade->PlayPlacingAnimation();
+    EXPECT_EQ(a->currentState(), "Place");
 }

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -209,4 +210,70 @@ TEST_F(Rig, CashStartsAt500AndAddsWithinTheIntRange) {
     w.prefs().setInt("Cash", INT_MIN + 10);
     rig->RewardPlayer(-500);
     EXPECT_EQ(w.prefs().getInt("Cash"), INT_MIN);
+}
+
+TEST_F(Picks, ACarPickSetsTheTruckObjectiveAndLaterTheAfterTheftPanel) {
+    loot->ispickup = false;
+    loot->IsCar = true;
+    hub->leveltext = make("Objective")->add<eng::Text>();
+    eng::Object* afterTheft = make("AfterTheft", nullptr, false);
+    hub->AfterTheftCompleteMission = afterTheft->handle();
+    rig->PikBox();
+    EXPECT_EQ(hub->leveltext->text, "GO & Drive Truck");
+    EXPECT_EQ(rig->stealtext->text, "Items Picked: 1");
+    w.setTimeScale(0.0f);  // the panel waits for scaled time
+    run(2.0);
+    EXPECT_FALSE(afterTheft->activeSelf());
+    w.setTimeScale(1.0f);
+    run(0.7);
+    EXPECT_FALSE(afterTheft->activeSelf());
+    run(0.2);
+    EXPECT_TRUE(afterTheft->activeSelf());
+}
+
+TEST_F(Rig, TheDeliveryLineIsWrittenEveryFrameAlsoWhenTheRayMisses) {
+    eng::Text* line = make("Instruction")->add<eng::Text>();
+    rig->InstructionText = line;
+    frames(1);
+    EXPECT_EQ(line->text, "");
+    rig->isDelivering = true;
+    frames(1);
+    EXPECT_EQ(line->text, "Deliver the item to the next location!");
+    line->text = "another text";
+    frames(1);
+    EXPECT_EQ(line->text, "Deliver the item to the next location!");
+}
+
+TEST_F(Rig, TheThrowButtonShowsTheAttackHintOnlyBeforeTheFirstAttack) {
+    eng::Object* throwBtn = prompt("Throw", &PlayerDetection::ItemThrowBtn);
+    eng::Object* hint = prompt("AttackHand", &PlayerDetection::Attack_Hand);
+    w.prefs().setInt("FirtsAttack", 1);
+    rig->ItemThrowBtnStatus(true);
+    EXPECT_TRUE(throwBtn->activeSelf());
+    EXPECT_FALSE(hint->activeSelf());
+    w.prefs().setInt("FirtsAttack", 0);
+    rig->ItemThrowBtnStatus(false);
+    EXPECT_FALSE(throwBtn->activeSelf());
+    EXPECT_FALSE(hint->activeSelf());
+    rig->ItemThrowBtnStatus(true);
+    EXPECT_TRUE(hint->activeSelf());
+    rig->ItemThrowBtnStatus(false);
+    EXPECT_TRUE(hint->activeSelf());  // only the scene retires it
+}
+
+TEST_F(Rig, TheCatLandsOneScaledSecondAfterAJump) {
+    auto* cat = make("Cat")->add<eng::Animator>();
+    rig->catAnim = cat;
+    rig->CatJump(false);
+    EXPECT_FALSE(cat->getBool("isJumping"));
+    rig->CatJump(true);
+    EXPECT_TRUE(cat->getBool("isJumping"));
+    w.setTimeScale(0.0f);
+    run(2.0);
+    EXPECT_TRUE(cat->getBool("isJumping"));
+    w.setTimeScale(1.0f);
+    run(0.9);
+    EXPECT_TRUE(cat->getBool("isJumping"));
+    run(0.2);
+    EXPECT_FALSE(cat->getBool("isJumping"));
 }
