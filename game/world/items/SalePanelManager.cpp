@@ -76,11 +76,12 @@ void SalePanelManager::PopulateSaleItems() {
     for (const StolenItem& item : bag.items()) {
         eng::Object* entry = world().instantiate(entryTemplate, &parent);
         if (!entry) continue;
-        if (auto* text = entry->getInChildren<eng::Text>()) {
+        // the list is also rebuilt while the panel is hidden
+        if (auto* text = entry->getInChildren<eng::Text>(true)) {
             text->setText(item.itemName + "_" + eng::formatInt(item.price));
             world().log().info(text->text);
         }
-        if (auto* image = entry->getInChildren<eng::Image>(); image && !item.itemIcon.empty())
+        if (auto* image = entry->getInChildren<eng::Image>(true); image && !item.itemIcon.empty())
             image->sprite = item.itemIcon;
     }
 }

@@ -34,9 +34,11 @@ void CarControler::onTriggerEnter(eng::Collider& other) {
     if (tag == tags::kSaleEnter) {
         arriveAtPawnShop();
     } else if (tag == tags::kPlayerCarExit) {
-        arriveAtPoliceStation(require(playerDetection, "playerDetection").Policstationpost);
+        arriveAtPoliceStation(require(playerDetection, "playerDetection").Policstationpost,
+                              "Policstationpost");
     } else if (tag == tags::kPlayerCarExit1) {
-        arriveAtPoliceStation(require(playerDetection, "playerDetection").Policstationpost1);
+        arriveAtPoliceStation(require(playerDetection, "playerDetection").Policstationpost1,
+                              "Policstationpost1");
     }
 }
 
@@ -56,7 +58,8 @@ void CarControler::arriveAtPawnShop() {
     setShown(*this, rig.OffIndicatorPanel, "OffIndicatorPanel", true);
 }
 
-void CarControler::arriveAtPoliceStation(const eng::Handle<eng::Object>& placement) {
+void CarControler::arriveAtPoliceStation(const eng::Handle<eng::Object>& placement,
+                                         const char* placementName) {
     PlayerDetection& rig = require(playerDetection, "playerDetection");
     GamePlayManager& hub = require(GamePlayManager::instance, "GamePlayManager.instance");
     setShown(*this, rig.player, "player", true);
@@ -69,7 +72,7 @@ void CarControler::arriveAtPoliceStation(const eng::Handle<eng::Object>& placeme
     setShown(*this, rig.OffIndicatorPanel, "OffIndicatorPanel", true);
     require(rig.player, "player")
         .transform()
-        .setPosition(require(placement, "Policstationpost").transform().position());
+        .setPosition(require(placement, placementName).transform().position());
     require(hub.leveltext, "leveltext").setText("kill The Police Man");
 }
 

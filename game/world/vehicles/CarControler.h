@@ -36,7 +36,7 @@ public:
 
 private:
     void arriveAtPawnShop();
-    void arriveAtPoliceStation(const eng::Handle<eng::Object>& placement);
+    void arriveAtPoliceStation(const eng::Handle<eng::Object>& placement, const char* placementName);
     void park();
     eng::Routine afterPawnShopArrival();
     eng::Routine afterGoToPashShop();

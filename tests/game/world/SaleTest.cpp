@@ -157,11 +157,15 @@ TEST_F(Sale, OpeningWithAnEmptyBagShowsOnlyTheNoItemsText) {
 }
 
 TEST_F(Sale, EveryFinishedTheftRebuildsTheList) {
-    Item* vase = item("Vase", 300);
+    // as in the scene, the list sits in the panel, which is hidden while the player steals
+    list->transform().setParent(&panel->transform());
+    Item* vase = item("Vase", 300, true, "vase_icon");
     vase->PikBox(hand());
     seconds(0.6);
     ASSERT_EQ(entries().size(), 1u);
-    EXPECT_EQ(entries()[0]->getInChildren<eng::Text>()->text, "Vase_300");
+    EXPECT_EQ(entries()[0]->getInChildren<eng::Text>(true)->text, "Vase_300");
+    EXPECT_EQ(entries()[0]->getInChildren<eng::Image>(true)->sprite, "vase_icon");
+    EXPECT_TRUE(w.log().contains("Vase_300"));
 }
 
 TEST_F(Sale, ASecondPanelDestroysItsOwnObject) {

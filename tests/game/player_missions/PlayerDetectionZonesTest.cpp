@@ -1,0 +1,55 @@
+#include "engine/scenes/SceneManager.h"
+#include "tests/game/player_missions/GameFixture.h"
+
+namespace {
+
+struct Zones : test::GameWorld {
+    game::PlayerDetection* rig = nullptr;
+
+    void SetUp() override {
+        w.scenes().setRoot(std::string(NT_SOURCE_DIR) + "/game/scenes");
+        std::string error;
+        ASSERT_TRUE(w.scenes().loadBuildTable(w.scenes().root() + "/build.json", &error)) << error;
+        ASSERT_TRUE(w.scenes().loadNow(2, &error)) << error;
+        frames(2);
+        rig = game::PlayerDetection::instance.get();
+        ASSERT_NE(rig, nullptr);
+    }
+};
+
+}  // namespace
+
+TEST_F(Zones, RestartAndHomeWaitForScaledTimeSoAPauseHoldsTheLoad) {
+    struct Case {
+        void (game::PlayerDetection::*op)();
+        int scene;
+    };
+    for (const Case& c : {Case{&game::PlayerDetection::Restart, 2}, Case{&game::PlayerDetection::Home, 1}}) {
+        ASSERT_TRUE(w.scenes().loadNow(2));
+        frames(2);
+        rig = game::PlayerDetection::instance.get();
+        ASSERT_NE(rig, nullptr);
+        eng::Handle<game::PlayerDetection> before(rig);
+        w.setTimeScale(0.0f);
+        (rig->*c.op)();
+        EXPECT_TRUE(w.find("/MainCanvas/LoadingPanel")->activeInHierarchy());
+        run(6.0);
+        EXPECT_TRUE(before.get()) << "loaded while paused";
+        w.setTimeScale(1.0f);
+        run(4.9);
+        EXPECT_TRUE(before.get()) << "loaded before 5 s of scaled time";
+        run(0.2);
+        EXPECT_FALSE(before.get());
+        EXPECT_EQ(w.scenes().activeIndex(), c.scene);
+    }
+}
+
+TEST_F(Zones, MovingThePlayerWithoutItsTargetLogsAndMovesNothing) {
+    const glm::vec3 start = rig->transform().position();
+    rig->changepsoition = nullptr;
+    rig->MovePlayerNextLevel();
+    EXPECT_TRUE(logged("Moving Player..."));
+    EXPECT_TRUE(logged("Missing reference!"));
+    frames(2);
+    EXPECT_LT(glm::distance(rig->transform().position(), start), 1e-4f);
+}
