@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "engine/scenes/SceneManager.h"
 #include "tests/game/player_missions/GameFixture.h"
 
@@ -21,17 +24,19 @@ struct Zones : test::GameWorld {
 
 TEST_F(Zones, RestartAndHomeWaitForScaledTimeSoAPauseHoldsTheLoad) {
     struct Case {
-        void (game::PlayerDetection::*op)();
+        std::function<void(game::PlayerDetection&)> op;
         int scene;
     };
-    for (const Case& c : {Case{&game::PlayerDetection::Restart, 2}, Case{&game::PlayerDetection::Home, 1}}) {
+    const std::vector<Case> cases{{[](game::PlayerDetection& p) { p.Restart(); }, 2},
+                                  {[](game::PlayerDetection& p) { p.Home(); }, 1}};
+    for (const Case& c : cases) {
         ASSERT_TRUE(w.scenes().loadNow(2));
         frames(2);
         rig = game::PlayerDetection::instance.get();
         ASSERT_NE(rig, nullptr);
         eng::Handle<game::PlayerDetection> before(rig);
         w.setTimeScale(0.0f);
-        (rig->*c.op)();
+        c.op(*rig);
         EXPECT_TRUE(w.find("/MainCanvas/LoadingPanel")->activeInHierarchy());
         run(6.0);
         EXPECT_TRUE(before.get()) << "loaded while paused";
