@@ -14,8 +14,11 @@ struct GameRun {
 
 GameRun runGame(const std::string& args) {
     std::string data = std::string(NT_SOURCE_DIR) + "/tests/data/runner";
-    std::string db = std::string(NT_BINARY_DIR) + "/runner-test.db";
-    std::remove(db.c_str());
+    // ctest runs the tests in parallel: a store of each test's own
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string db = std::string(NT_BINARY_DIR) + "/runner-" + test->name() + ".db";
+    for (const char* end : {"", "-wal", "-shm"})
+        std::remove((db + end).c_str());
     std::string cmd =
         std::string(NT_GAME_EXE) + " --scenes " + data + " --prefs " + db + " " + args + " 2>&1";
     GameRun r{0, {}};
@@ -61,6 +64,27 @@ TEST(PlayRunner, MalformedScriptsAndArgumentsExitTwoBeforePlaying) {
         GameRun b = runGame(bad);
         EXPECT_EQ(b.status, 2) << bad << ": " << b.output;
     }
+}
+
+// A bad remote file logs an error as the game starts: a script must expect it.
+TEST(PlayRunner, AWarningOrErrorNoExpectationMatchedFailsTheRun) {
+    const std::string remote = " --remote " + script("no-such-remote.json");
+    GameRun ok = runGame("--script " + script("log_expected.play") + remote);
+    EXPECT_EQ(ok.status, 0) << ok.output;
+
+    GameRun seen = runGame("--script " + script("log_unexpected.play") + remote);
+    EXPECT_EQ(seen.status, 1) << seen.output;
+    EXPECT_NE(
+        seen.output.find("log_unexpected.play:2: expected no log \"cannot be read\", got \"remote values"),
+        std::string::npos)
+        << seen.output;
+    EXPECT_NE(seen.output.find("log_unexpected.play: unexpected error \"remote values file"),
+              std::string::npos)
+        << seen.output;
+
+    GameRun bare = runGame("--frames 1" + remote);
+    EXPECT_EQ(bare.status, 1) << bare.output;
+    EXPECT_NE(bare.output.find("unexpected error"), std::string::npos) << bare.output;
 }
 
 TEST(PlayRunner, WithoutAScriptItRunsForTheGivenTimeAndPrintsTheTranscript) {
