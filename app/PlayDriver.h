@@ -8,29 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/PlayScript.h"
 #include "engine/core/World.h"
 
 namespace play {
-
-struct Options {
-    std::string script;
-    int scene = 0;
-    std::string prefs;
-    std::string remote;
-    uint64_t seed = 1;
-    double step = 1.0 / 30.0;
-    double seconds = 60.0;
-    long frames = -1;
-    int memory = -1;
-    bool offline = false;
-    std::string ads = "auto";
-    bool transcript = false;
-    std::string sceneRoot;
-};
-
-// Exit 2 with the reason on bad arguments.
-bool parseArgs(int argc, char** argv, Options& out, std::string& error);
 
 struct Outcome {
     enum Kind { Ok, Failed, Malformed };
