@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/all/EngineClasses.h"
@@ -448,19 +449,37 @@ int Driver::runScript() {
         }
     }
     int status = 0;
+    std::size_t played = 0;
+    int failedLine = 0;
     for (const Step& s : script.steps) {
         Outcome r;
         playingLine_ = s.line;
+        ++played;
         world_->guard(nullptr, "play step", [&] { r = steps_[keyOf(s)].run(s); });
         if (r.kind != Outcome::Ok) {
             std::cerr << script.file << ":" << s.line << ": " << r.message << "\n";
             status = r.kind == Outcome::Failed ? 1 : 2;
+            failedLine = s.line;
             break;
         }
         if (world_->platform().quitRequested()) break;
     }
     playingLine_ = 0;
-    if (!reportUnexpectedLogs(script.file) && status == 0) status = 1;
+    const bool clean = reportUnexpectedLogs(script.file);
+    if (!clean && status == 0) status = 1;
+    // one line for the whole run
+    char time[48];
+    std::snprintf(time, sizeof time, "%.1f s of game time", static_cast<double>(world_->time().realUs) / 1e6);
+    std::string name = std::filesystem::path(script.file).filename().string();
+    std::cout.flush();
+    if (failedLine > 0)
+        std::cout << name << ": failed at line " << failedLine << " (step " << played << " of "
+                  << script.steps.size() << ", " << time << ")\n";
+    else if (!clean)
+        std::cout << name << ": failed on a warning no `expect log` matched (" << played << " steps, " << time
+                  << ")\n";
+    else
+        std::cout << name << ": passed (" << played << " steps, " << time << ")\n";
     return status;
 }
 
