@@ -37,6 +37,15 @@ std::string script(const char* name) {
     return std::string(NT_SOURCE_DIR) + "/tests/data/runner/" + name;
 }
 
+// A script of the test's own, written under the build folder.
+std::string writeScript(const std::string& name, const std::string& text) {
+    std::string path = std::string(NT_BINARY_DIR) + "/" + name + ".play";
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+    return path;
+}
+
 }  // namespace
 
 TEST(PlayRunner, AScriptThatMeetsEveryExpectationExitsZero) {
@@ -62,6 +71,14 @@ TEST(PlayRunner, AMalformedScriptExitsTwoBeforePlaying) {
     GameRun r = runGame("--script " + script("malformed.play"));
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("malformed.play:2: expected `frames N`"), std::string::npos) << r.output;
+}
+
+TEST(PlayRunner, EveryStepIsReadBeforeAnythingPlays) {
+    std::string path = writeScript("read-first", "pref Played 1\nframes 1\ncall Text NoSuchMethod\n");
+    GameRun r = runGame("--transcript --script " + path);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("read-first.play:3: no method Text.NoSuchMethod"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("pref Played"), std::string::npos) << r.output;
 }
 
 TEST(PlayRunner, HelpListsTheFlagsAndExitsZero) {
