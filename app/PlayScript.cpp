@@ -73,7 +73,7 @@ bool readInt(const Step& s, std::size_t i, const char* form, int& out, std::stri
 }
 
 bool readIndex(const Step& s, std::size_t i, const char* form, int& out, std::string& why) {
-    return readWith(parseIndex, "an index in [0, 2147483647]", s, i, form, out, why);
+    return readWith(parseIndex, "a whole number in [0, 2147483647]", s, i, form, out, why);
 }
 
 bool readOnOff(const Step& s, std::size_t i, const char* form, bool& out, std::string& why) {
