@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -253,41 +254,112 @@ protected:
     }
 };
 
-TEST_F(KilledProcessTest, EverySetSurvives) {
-    constexpr int n = 200;
-    runAndKill([](PrefStore& s, int signal) {
-        for (int i = 0; i < n; ++i) {
-            const std::string key = "key" + std::to_string(i);
-            if (i % 3 == 0) s.setInt(key, i * 7);
-            if (i % 3 == 1) s.setFloat(key, static_cast<float>(i) / 8.0f);
-            if (i % 3 == 2) s.setString(key, "value " + std::to_string(i));
-        }
-        s.transaction([&] {
-            s.setInt("batch.a", 1);
-            s.setInt("batch.b", 2);
-        });
-        s.deleteKey("key0");
-        (void)!write(signal, "x", 1);
-    });
-    auto s = open();
-    EXPECT_FALSE(errorLogged());
-    EXPECT_FALSE(s->hasKey("key0"));
-    for (int i = 1; i < n; ++i) {
-        const std::string key = "key" + std::to_string(i);
-        SCOPED_TRACE(key);
-        switch (i % 3) {
-            case 0:
-                EXPECT_EQ(s->getInt(key, -1), i * 7);
-                break;
-            case 1:
-                EXPECT_EQ(s->getFloat(key, -1.0f), static_cast<float>(i) / 8.0f);
-                break;
-            default:
-                EXPECT_EQ(s->getString(key), "value " + std::to_string(i));
+// The child sets keys in a loop and reports each set that returned; it is killed while writing.
+TEST_F(KilledProcessTest, EverySetThatReturnedSurvives) {
+    constexpr int kKeys = 300;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        Log log;
+        auto s = PrefStore::open(path_, log);
+        for (int i = 0;; ++i) {
+            const std::string key = "key" + std::to_string(i % kKeys);
+            switch (i % 4) {
+                case 0:
+                    s->setInt(key, i);
+                    break;
+                case 1:
+                    s->setFloat(key, static_cast<float>(i));
+                    break;
+                case 2:
+                    s->setString(key, std::to_string(i));
+                    break;
+                default:
+                    s->transaction([&] {
+                        s->setInt("pair.a", i);
+                        s->setInt("pair.b", i);
+                    });
+            }
+            if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
         }
     }
-    EXPECT_EQ(s->getInt("batch.a"), 1);
-    EXPECT_EQ(s->getInt("batch.b"), 2);
+    close(fds[1]);
+    // read a few thousand reports, then kill the child in the middle of its loop
+    std::map<std::string, int> lastReported;
+    auto book = [&](int i) { lastReported[i % 4 == 3 ? "pair.a" : "key" + std::to_string(i % kKeys)] = i; };
+    int i = -1;
+    int reports = 0;
+    while (reports < 3000 && read(fds[0], &i, sizeof i) == sizeof i) {
+        book(i);
+        ++reports;
+    }
+    ASSERT_EQ(reports, 3000);
+    kill(child, SIGKILL);
+    while (read(fds[0], &i, sizeof i) == sizeof i)
+        book(i);  // reports already in the pipe
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    auto s = open();
+    EXPECT_FALSE(errorLogged());
+    EXPECT_EQ(s->getInt("pair.a", -1), s->getInt("pair.b", -2));  // the pair landed together
+    for (const auto& [key, reported] : lastReported) {
+        SCOPED_TRACE(key + " last reported at " + std::to_string(reported));
+        // the stored value is the one reported, or a later set that returned before the kill
+        int stored = -1;
+        switch (reported % 4) {
+            case 0:
+                stored = s->getInt(key, -1);
+                break;
+            case 1:
+                stored = static_cast<int>(s->getFloat(key, -1.0f));
+                break;
+            case 2:
+                stored = std::stoi(s->getString(key, "-1"));
+                break;
+            default:
+                stored = s->getInt(key, -1);
+        }
+        if (stored != reported) {
+            EXPECT_GT(stored, reported);
+            if (key != "pair.a") {
+                EXPECT_EQ(stored % kKeys, reported % kKeys);
+            }
+        }
+    }
+}
+
+TEST_F(PrefStoreTest, AnUnchangedValueWritesNothing) {
+    auto s = open();
+    int notified = 0;
+    s->setWriteObserver([&](const std::string&, const Value&) { ++notified; });
+    s->setInt("i", 3);
+    s->setFloat("f", 0.0f);
+    s->setString("s", "text");
+    s->deleteKey("gone");
+    ASSERT_EQ(notified, 3);
+    const auto walBefore = fs::file_size(path_ + "-wal");
+    for (int n = 0; n < 50; ++n) {
+        s->setInt("i", 3);
+        s->setFloat("f", 0.0f);
+        s->setString("s", "text");
+        s->deleteKey("gone");
+        s->transaction([&] { s->setInt("i", 3); });
+    }
+    EXPECT_EQ(notified, 3);
+    EXPECT_EQ(fs::file_size(path_ + "-wal"), walBefore);
+    // a change that compares equal as a number is still a change
+    s->setFloat("f", -0.0f);
+    s->setString("s", "text ");
+    EXPECT_EQ(notified, 5);
+    EXPECT_GT(fs::file_size(path_ + "-wal"), walBefore);
+    s.reset();
+    EXPECT_TRUE(std::signbit(open()->getFloat("f", 1.0f)));
 }
 
 TEST_F(KilledProcessTest, UnfinishedTransactionLeavesNoPart) {
