@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -524,16 +525,95 @@ TEST_F(PrefStoreTest, InMemoryStores) {
     EXPECT_TRUE(log_.lines().empty());
 }
 
-TEST_F(PrefStoreTest, NoUsableFolderRunsInMemoryAndSaveReportsIt) {
-    writeBytes(dir_ / "plainfile", "x");
-    path_ = (dir_ / "plainfile" / "prefs.db").string();
-    auto s = open();
-    EXPECT_TRUE(errorLogged());
-    EXPECT_TRUE(s->inMemory());
-    s->setInt("a", 4);
-    EXPECT_EQ(s->getInt("a"), 4);
-    EXPECT_FALSE(s->save());
-    EXPECT_EQ(readBytes(dir_ / "plainfile"), "x");
+// A store that cannot use its file goes on in memory with an error, and save() says so; a file whose
+// content is not a store is moved aside; a file that is only out of reach is left as it is.
+TEST_F(PrefStoreTest, UnusableFilesStartOnDefaultsAndLoseNothingStored) {
+    struct Holder {
+        sqlite3* db = nullptr;
+        ~Holder() { sqlite3_close(db); }
+    };
+    struct Case {
+        const char* name;
+        // Prepares the trouble; returns the path to open. May keep a connection open in `holder`.
+        std::function<std::string(const fs::path& dir, Holder& holder)> make;
+        bool movedAside;    // content that is not a store
+        bool fileBacked;    // the store then runs on a fresh file, not in memory
+        const char* error;  // part of the error logged at open
+    };
+    auto storeWithCoins = [](const std::string& path) {
+        Log log;
+        PrefStore::open(path, log)->setInt("coins", 7);
+    };
+    const Case cases[] = {
+        {"a file that is not a database",
+         [](const fs::path& dir, Holder&) {
+             writeBytes(dir / "prefs.db", "plain text, not a database");
+             return (dir / "prefs.db").string();
+         },
+         true, true, "is unreadable (not a SQLite database); moved it to"},
+        {"a folder that is a file",
+         [](const fs::path& dir, Holder&) {
+             writeBytes(dir / "plainfile", "x");
+             return (dir / "plainfile" / "prefs.db").string();
+         },
+         false, false, "Could not create the preference folder"},
+        {"a path that is a folder",
+         [](const fs::path& dir, Holder&) {
+             fs::create_directories(dir / "prefs.db" / "inside");
+             return (dir / "prefs.db").string();
+         },
+         false, false, "(not a regular file); left it as it is"},
+        {"a file another program holds locked",
+         [&](const fs::path& dir, Holder& holder) {
+             const std::string path = (dir / "prefs.db").string();
+             storeWithCoins(path);
+             EXPECT_EQ(sqlite3_open(path.c_str(), &holder.db), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(holder.db,
+                                    "PRAGMA locking_mode = EXCLUSIVE;"
+                                    "INSERT OR REPLACE INTO prefs VALUES('other', 0, 1)",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             return path;
+         },
+         false, false, "left it as it is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        log_.clear();
+        std::string before;
+        {
+            Holder holder;
+            path_ = c.make(dir_, holder);
+            if (fs::is_regular_file(path_)) before = readBytes(path_);
+            auto s = open();
+            ASSERT_TRUE(errorLogged());
+            EXPECT_TRUE(log_.contains(c.error)) << log_.lines().front().text;
+            EXPECT_EQ(s->inMemory(), !c.fileBacked);
+            EXPECT_EQ(s->getInt("coins", 3), 3);
+            s->setInt("coins", 10);  // goes on working
+            EXPECT_EQ(s->getInt("coins"), 10);
+            log_.clear();
+            EXPECT_EQ(s->save(), c.fileBacked);
+            EXPECT_EQ(errorLogged(), !c.fileBacked);
+            if (!c.fileBacked) {
+                EXPECT_TRUE(log_.contains("Preferences not saved: " + path_));
+            }
+        }
+        if (c.movedAside) {
+            EXPECT_EQ(readBytes(path_ + ".corrupt-1"), before);
+            EXPECT_EQ(open()->getInt("coins"), 10);
+        } else {
+            EXPECT_FALSE(fs::exists(path_ + ".corrupt-1"));
+            if (!before.empty()) {
+                // what was stored is still there once the file can be reached again
+                auto s = open();
+                EXPECT_EQ(s->getInt("coins"), 7);
+                EXPECT_EQ(s->getInt("other"), 1);
+            }
+        }
+    }
 }
 
 TEST(DefaultPrefsPath, DataFolderChoice) {
