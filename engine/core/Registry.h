@@ -320,7 +320,7 @@ Registry::ClassBuilder<T> Registry::add(std::string name) {
     ref.name = name;
     ref.type = typeid(T);
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-        ref.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        ref.factory = [] { return std::unique_ptr<Component>(makeComponent<T>()); };
     byType_[typeid(T)] = &ref;
     return ClassBuilder<T>(*this, ref);
 }
