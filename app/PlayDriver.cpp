@@ -460,14 +460,17 @@ void Driver::addCoreSteps() {
                  return s.size() == 3 && s.words[2].quoted ? "" : "expected `expect log \"substring\"`";
              },
              [this](const Step& s) {
-                 auto& lines = world_->log().lines();
-                 std::size_t& c = cursor("log");
-                 for (std::size_t i = c; i < lines.size(); ++i)
-                     if (lines[i].text.find(s.at(2)) != std::string::npos) {
-                         c = i + 1;
-                         return Outcome::ok();
-                     }
+                 const eng::Log& log = world_->log();
+                 std::size_t& c = cursor("log");  // the sequence number of the next line to read
+                 if (const eng::LogLine* l = log.findFrom(c, s.at(2))) {
+                     c = l->seq + 1;
+                     return Outcome::ok();
+                 }
+                 const auto& lines = log.lines();
                  std::string last = lines.empty() ? "no log lines" : "last \"" + lines.back().text + "\"";
+                 if (c < log.firstSeq())
+                     last += " (" + std::to_string(log.firstSeq() - c) +
+                             " unread lines fell out of the log window)";
                  return Outcome::fail("expected log \"" + s.at(2) + "\", got " + last);
              }});
     addStep("expect scene",
