@@ -102,6 +102,10 @@ bool parseArgs(int argc, char** argv, Options& o, std::string& error) {
             o.transcript = true;
         } else if (a == "--scenes") {
             if (!value(i, "--scenes", o.sceneRoot)) return false;
+        } else if (a == "--check") {
+            o.check = true;
+            while (i + 1 < argc && argv[i + 1][0] != '-')
+                o.checkFiles.push_back(argv[++i]);
         } else {
             error = "unknown argument " + a;
             return false;

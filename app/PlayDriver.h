@@ -27,6 +27,8 @@ struct Options {
     std::string ads = "auto";
     bool transcript = false;
     std::string sceneRoot;
+    bool check = false;  // --check [FILE ...]
+    std::vector<std::string> checkFiles;
 };
 
 // Exit 2 with the reason on bad arguments.

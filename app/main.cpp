@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/PlayDriver.h"
+#include "app/SceneCheck.h"
 
 int main(int argc, char** argv) {
     play::Options options;
@@ -10,6 +11,10 @@ int main(int argc, char** argv) {
         std::cerr << error << "\n";
         return 2;
     }
+    if (options.check)
+        return play::runCheck(options.checkFiles, options.sceneRoot.empty()
+                                                      ? std::string(NT_SOURCE_DIR) + "/game/scenes"
+                                                      : options.sceneRoot);
     play::Driver driver(options);
     return driver.run();
 }

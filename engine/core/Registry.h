@@ -57,6 +57,8 @@ struct FieldInfo {
     std::string name;
     std::function<std::string(const Json&, CheckContext&)> check;  // empty text when valid
     std::function<void(void* holder, const Json&, LoadContext&)> apply;
+    // For reference fields: classes the object referred to must have (checked by the scene checker).
+    std::vector<std::string> targetNeeds;
     // For reference fields: the object referred to (index into list fields); nullptr otherwise.
     std::function<Object*(void* holder, int index)> target;
 };
@@ -74,6 +76,7 @@ struct ClassInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<std::string> bases;  // names of registered bases, nearest first
+    std::vector<std::string> needs;  // classes that must be on the same object (checked by the scene checker)
 
     const FieldInfo* field(std::string_view n) const;
     const MethodInfo* method(std::string_view n) const;
@@ -202,6 +205,20 @@ public:
             info_.fields.push_back(f);
         for (auto& m : b->methods)
             info_.methods.push_back(m);
+        for (auto& n : b->needs)
+            info_.needs.push_back(n);
+        return *this;
+    }
+
+    // The class works only with a component of class `other` on its own object.
+    ClassBuilder& needs(std::string other) {
+        info_.needs.push_back(std::move(other));
+        return *this;
+    }
+    // The reference field registered last must name an object with a component of class `other`.
+    ClassBuilder& targetNeeds(std::string other) {
+        if (info_.fields.empty()) throw std::logic_error("targetNeeds before any field of " + info_.name);
+        info_.fields.back().targetNeeds.push_back(std::move(other));
         return *this;
     }
 

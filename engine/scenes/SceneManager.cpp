@@ -666,7 +666,6 @@ std::shared_ptr<const SpecTree> SceneManager::readTree(const std::string& path,
     auto tree = std::make_shared<SpecTree>();
     tree->file = path;
     tree->docs.push_back(doc);
-    const std::size_t before = errors.size();
     SceneReader reader(world_, *this, *tree, errors);
     if (doc->is_object() && doc->contains("objects")) {
         reader.readObjects((*doc)["objects"]);
@@ -677,7 +676,7 @@ std::shared_ptr<const SpecTree> SceneManager::readTree(const std::string& path,
         return nullptr;
     }
     reader.checkFields();
-    return errors.size() == before ? tree : nullptr;
+    return tree;
 }
 
 std::shared_ptr<const SpecTree> SceneManager::readScene(const std::string& path, std::string* error) {
