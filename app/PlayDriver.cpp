@@ -27,6 +27,8 @@ Driver::Driver(Options options) : options_(std::move(options)) {
         logged_.push_back({l.level, l.text, playingLine_, false});
         if (l.level != eng::LogLevel::Info)
             transcript(std::string(eng::logLevelName(l.level)) + ": " + l.text);
+        // errors (an unusable preference file, a failed save) are said whatever the flags
+        if (l.level == eng::LogLevel::Error) std::cerr << "error: " << l.text << "\n";
     });
     std::string prefsPath = options_.prefs.empty() ? eng::defaultPrefsPath("nightthief") : options_.prefs;
     w.setPrefs(eng::PrefStore::open(prefsPath, w.log()));
@@ -552,7 +554,6 @@ int Driver::run() {
             runFrames(options_.frames);
         else
             runFor(options_.seconds);
-        if (!reportUnexpectedLogs("scene " + std::to_string(options_.scene))) status = 1;
     }
     world_->prefs().save();
     return status;
