@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
+
 namespace eng {
 
 const char* logLevelName(LogLevel level) {
@@ -17,6 +19,7 @@ const char* logLevelName(LogLevel level) {
 }
 
 void Log::write(LogLevel level, std::string_view text) {
+    ENG_ASSERT(lines_.empty() || lines_.back().seq + 1 == nextSeq_, "log window");
     lines_.push_back({level, std::string(text), nextSeq_++});
     while (lines_.size() > capacity_)
         lines_.pop_front();
