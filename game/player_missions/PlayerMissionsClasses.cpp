@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Registry.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/player_missions/AC_FPSHandsAnimatorController.h"
