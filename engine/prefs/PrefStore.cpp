@@ -13,7 +13,7 @@
 
 #include <sqlite3.h>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 namespace eng {
 
