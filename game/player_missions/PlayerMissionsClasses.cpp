@@ -14,6 +14,7 @@
 #include "game/player_missions/GameTimer.h"
 #include "game/player_missions/HandContoller.h"
 #include "game/player_missions/LevelHolder.h"
+#include "game/player_missions/PanelCloser.h"
 #include "game/player_missions/PlayerDetection.h"
 #include "game/player_missions/PlayerSpawnManager.h"
 #include "game/player_missions/StartCutScene.h"
@@ -30,10 +31,15 @@ void registerRig(eng::Registry& r) {
     r.add<P>("PlayerDetection")
         .field("ItemPikPos", &P::ItemPikPos)
         .field("ItemPikBtn", &P::ItemPikBtn)
+        .targetNeeds("Button")
         .field("ItemThrowBtn", &P::ItemThrowBtn)
+        .targetNeeds("Button")
         .field("DoorOpenBtn", &P::DoorOpenBtn)
+        .targetNeeds("Button")
         .field("DrwaDoorOpenBtn", &P::DrwaDoorOpenBtn)
+        .targetNeeds("Button")
         .field("DrwaPosDoorOpenBtn", &P::DrwaPosDoorOpenBtn)
+        .targetNeeds("Button")
         .field("detectText", &P::detectText)
         .field("objectNameText", &P::objectNameText)
         .field("colorhairAim", &P::colorhairAim)
@@ -44,6 +50,7 @@ void registerRig(eng::Registry& r) {
         .field("playerCrowBar", &P::playerCrowBar)
         .field("playerGun", &P::playerGun)
         .field("playerCar", &P::playerCar)
+        .targetNeeds("Rigidbody")
         .field("InstructionText", &P::InstructionText)
         .field("InstructionPanel", &P::InstructionPanel)
         .field("TotalEarning", &P::TotalEarning)
@@ -60,6 +67,7 @@ void registerRig(eng::Registry& r) {
         .field("FadeImage", &P::FadeImage)
         .field("Loadingpanels", &P::Loadingpanels)
         .field("CarEnterBtn", &P::CarEnterBtn)
+        .targetNeeds("Button")
         .field("TargetZone1", &P::TargetZone1)
         .field("TargetZone2", &P::TargetZone2)
         .field("TargetZone3", &P::TargetZone3)
@@ -114,6 +122,8 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
     using G = GamePlayManager;
     return r.add<G>("GamePlayManager")
         .field("CallInstruBtn", &G::CallInstruBtn)
+        .targetNeeds("Animator")
+        .targetNeeds("Button")
         .field("IntructionPanel", &G::IntructionPanel)
         .field("MainPlayerCanvas", &G::MainPlayerCanvas)
         .field("instructionTexts", &G::instructionTexts)
@@ -129,12 +139,15 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
         .field("unTutorailpanel", &G::unTutorailpanel)
         .field("shopbtnpanel", &G::shopbtnpanel)
         .field("AttackBtn", &G::AttackBtn)
+        .targetNeeds("Animator")
         .field("JumpBtn", &G::JumpBtn)
         .field("CrouchBtn", &G::CrouchBtn)
+        .targetNeeds("Animator")
         .field("FireBtn", &G::FireBtn)
         .field("reloadBtn", &G::reloadBtn)
         .field("newActionButton", &G::newActionButton)
         .field("ShopBtn", &G::ShopBtn)
+        .targetNeeds("Animator")
         .field("crowbarButton", &G::crowbarButton)
         .field("hit", &G::hit)
         .field("panelsCanvas", &G::panelsCanvas)
@@ -169,6 +182,8 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
         .method("ShowCurrentInstruction", &G::ShowCurrentInstruction)
         .method("hint_button_click", &G::hint_button_click)
         .method("intsruction_panel", &G::intsruction_panel)
+        .method("shop_btn_click", &G::shop_btn_click)
+        .method("shopCross_btn_click", &G::shopCross_btn_click)
         .method("TouchPadTut", &G::TouchPadTut)
         .method("HitTutBtn", &G::HitTutBtn)
         .method("Off_Crouch_Animation", &G::Off_Crouch_Animation)
@@ -178,11 +193,13 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
 void registerHands(eng::Registry& r) {
     using T = ThreeLayerHandController;
     r.add<T>("ThreeLayerHandController")
+        .needs("Animator")
         .field("leftHandLayerIndex", &T::leftHandLayerIndex)
         .field("rightHandLayerIndex", &T::rightHandLayerIndex)
         .field("crouchLayerIndex", &T::crouchLayerIndex)
         .field("phoneRingTone", &T::phoneRingTone)
         .field("Crowbar", &T::Crowbar)
+        .targetNeeds("BoxCollider")
         .method("InitializeAnimatorLayers", &T::InitializeAnimatorLayers)
         .method("ResetAnimatorStates", &T::ResetAnimatorStates)
         .method("AttackWithAxe", &T::AttackWithAxe)
@@ -217,6 +234,7 @@ void registerHands(eng::Registry& r) {
 
     using A = AC_FPSHandsAnimatorController;
     r.add<A>("AC_FPSHandsAnimatorController")
+        .needs("AudioSource")
         .field("animator", &A::animator)
         .method("StartHoldingItem", &A::StartHoldingItem)
         .method("StoptHoldingItem", &A::StoptHoldingItem)
@@ -285,6 +303,7 @@ void registerCutScenes(eng::Registry& r) {
         .field("graudGunAi", &endpoint::graudGunAi)
         .field("graudwithoutGunAi", &endpoint::graudwithoutGunAi)
         .field("dangerarea", &endpoint::dangerarea);
+    r.add<PanelCloser>("PanelCloser").method("Close", &PanelCloser::Close);
     r.add<GameTimer>("GameTimer")
         .field("timeText", &GameTimer::timeText)
         .field("totalMinutes", &GameTimer::totalMinutes)
