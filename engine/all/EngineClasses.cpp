@@ -2,7 +2,7 @@
 
 #include "engine/animation/AnimationClasses.h"
 #include "engine/audio/AudioClasses.h"
-#include "engine/core/Registry.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/input/InputClasses.h"
 #include "engine/nav/NavClasses.h"
 #include "engine/nav/NavWalkable.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/core/Registry.h"
+#include "engine/core/FieldCodec.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #include "engine/render/RenderClasses.h"
 
-#include "engine/core/Registry.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
