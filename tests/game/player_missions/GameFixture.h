@@ -12,8 +12,10 @@
 #include "game/player_missions/GamePlayManager.h"
 #include "game/player_missions/HandContoller.h"
 #include "game/player_missions/PlayerDetection.h"
+#include "game/player_missions/PlayerHealth.h"
 #include "game/player_missions/PlayerSpawnManager.h"
 #include "game/player_missions/ThreeLayerHandController.h"
+#include "game/world/adversaries/PolicemanAI.h"
 #include "game/world/items/ItemPickUp.h"
 
 namespace test {
@@ -32,6 +34,8 @@ struct GameWorld : ::testing::Test {
         game::HandContoller::instance = {};
         game::PlayerSpawnManager::instance = {};
         game::ItemPickUp::instance = {};
+        game::PlayerHealth::Instance = {};
+        game::PolicemanAI::instance = {};
         registerEngineClasses(w.registry());
         registerGameClasses(w.registry());
     }
