@@ -35,81 +35,6 @@ std::string need(const Step& s, std::size_t n, const char* form) {
 
 }  // namespace
 
-bool parseArgs(int argc, char** argv, Options& o, std::string& error) {
-    auto value = [&](int& i, const char* flag, std::string& out) {
-        if (i + 1 >= argc) {
-            error = std::string(flag) + " needs a value";
-            return false;
-        }
-        out = argv[++i];
-        return true;
-    };
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i], v;
-        double d;
-        long l;
-        if (a == "--script") {
-            if (!value(i, "--script", o.script)) return false;
-        } else if (a == "--scene") {
-            if (!value(i, "--scene", v) || !toLong(v, l) || l < 0) {
-                if (error.empty()) error = "--scene takes a build index";
-                return false;
-            }
-            o.scene = static_cast<int>(l);
-        } else if (a == "--prefs") {
-            if (!value(i, "--prefs", o.prefs)) return false;
-        } else if (a == "--remote") {
-            if (!value(i, "--remote", o.remote)) return false;
-        } else if (a == "--seed") {
-            if (!value(i, "--seed", v) || !toLong(v, l) || l < 0) {
-                if (error.empty()) error = "--seed takes a whole number";
-                return false;
-            }
-            o.seed = static_cast<uint64_t>(l);
-        } else if (a == "--step") {
-            if (!value(i, "--step", v) || !toDouble(v, d) || d <= 0 || d > 1) {
-                if (error.empty()) error = "--step takes seconds in (0, 1]";
-                return false;
-            }
-            o.step = d;
-        } else if (a == "--seconds") {
-            if (!value(i, "--seconds", v) || !toDouble(v, d) || d < 0) {
-                if (error.empty()) error = "--seconds takes a number of seconds";
-                return false;
-            }
-            o.seconds = d;
-        } else if (a == "--frames") {
-            if (!value(i, "--frames", v) || !toLong(v, l) || l < 0) {
-                if (error.empty()) error = "--frames takes a whole number";
-                return false;
-            }
-            o.frames = l;
-        } else if (a == "--memory") {
-            if (!value(i, "--memory", v) || !toLong(v, l) || l < 0) {
-                if (error.empty()) error = "--memory takes megabytes";
-                return false;
-            }
-            o.memory = static_cast<int>(l);
-        } else if (a == "--offline") {
-            o.offline = true;
-        } else if (a == "--ads") {
-            if (!value(i, "--ads", o.ads)) return false;
-            if (o.ads != "auto" && o.ads != "off" && o.ads != "script") {
-                error = "--ads takes auto, off or script";
-                return false;
-            }
-        } else if (a == "--transcript") {
-            o.transcript = true;
-        } else if (a == "--scenes") {
-            if (!value(i, "--scenes", o.sceneRoot)) return false;
-        } else {
-            error = "unknown argument " + a;
-            return false;
-        }
-    }
-    return true;
-}
-
 Driver::Driver(Options options) : options_(std::move(options)) {
     world_ = std::make_unique<eng::World>();
     eng::World& w = *world_;
@@ -118,6 +43,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     if (options_.memory >= 0) w.platform().setSystemMemoryMB(options_.memory);
     if (options_.offline) w.platform().setReachability(eng::Reachability::NotReachable);
     w.log().addSink([this](const eng::LogLine& l) {
+        logged_.push_back({l.level, l.text, playingLine_, false});
         if (l.level != eng::LogLevel::Info)
             transcript(std::string(eng::logLevelName(l.level)) + ": " + l.text);
     });
@@ -453,21 +379,31 @@ void Driver::addCoreSteps() {
                                 if (got == wanted) return Outcome::ok();
                                 return Outcome::fail("expected pref " + key + " " + wanted + ", got " + got);
                             }});
-    addStep("expect log",
-            {[](const Step& s) {
-                 return s.size() == 3 && s.words[2].quoted ? "" : "expected `expect log \"substring\"`";
-             },
-             [this](const Step& s) {
-                 auto& lines = world_->log().lines();
-                 std::size_t& c = cursor("log");
-                 for (std::size_t i = c; i < lines.size(); ++i)
-                     if (lines[i].text.find(s.at(2)) != std::string::npos) {
-                         c = i + 1;
-                         return Outcome::ok();
-                     }
-                 std::string last = lines.empty() ? "no log lines" : "last \"" + lines.back().text + "\"";
-                 return Outcome::fail("expected log \"" + s.at(2) + "\", got " + last);
-             }});
+    auto logCheck = [](std::size_t at, const char* form) {
+        return [at, form](const Step& s) {
+            return s.size() == at + 1 && s.words[at].quoted ? std::string()
+                                                            : std::string("expected `") + form + "`";
+        };
+    };
+    addStep("expect log", {logCheck(2, "expect log \"substring\""), [this](const Step& s) {
+                               std::size_t& c = cursor("log");
+                               for (std::size_t i = c; i < logged_.size(); ++i)
+                                   if (logged_[i].text.find(s.at(2)) != std::string::npos) {
+                                       logged_[i].expected = true;
+                                       c = i + 1;
+                                       return Outcome::ok();
+                                   }
+                               std::string last = logged_.size() > c ? "last \"" + logged_.back().text + "\""
+                                                                     : "no log line since";
+                               return Outcome::fail("expected log \"" + s.at(2) + "\", got " + last);
+                           }});
+    addStep("expect no log", {logCheck(3, "expect no log \"substring\""), [this](const Step& s) {
+                                  for (std::size_t i = cursor("log"); i < logged_.size(); ++i)
+                                      if (logged_[i].text.find(s.at(3)) != std::string::npos)
+                                          return Outcome::fail("expected no log \"" + s.at(3) + "\", got \"" +
+                                                               logged_[i].text + "\"");
+                                  return Outcome::ok();
+                              }});
     addStep("expect scene",
             {[](const Step& s) {
                  long l;
@@ -511,20 +447,34 @@ int Driver::runScript() {
             return 2;
         }
     }
+    int status = 0;
     for (const Step& s : script.steps) {
         Outcome r;
+        playingLine_ = s.line;
         world_->guard(nullptr, "play step", [&] { r = steps_[keyOf(s)].run(s); });
-        if (r.kind == Outcome::Failed) {
+        if (r.kind != Outcome::Ok) {
             std::cerr << script.file << ":" << s.line << ": " << r.message << "\n";
-            return 1;
-        }
-        if (r.kind == Outcome::Malformed) {
-            std::cerr << script.file << ":" << s.line << ": " << r.message << "\n";
-            return 2;
+            status = r.kind == Outcome::Failed ? 1 : 2;
+            break;
         }
         if (world_->platform().quitRequested()) break;
     }
-    return 0;
+    playingLine_ = 0;
+    if (!reportUnexpectedLogs(script.file) && status == 0) status = 1;
+    return status;
+}
+
+bool Driver::reportUnexpectedLogs(const std::string& file) {
+    bool clean = true;
+    for (const LoggedLine& l : logged_) {
+        if (l.level == eng::LogLevel::Info || l.expected) continue;
+        std::cerr << file;
+        if (l.scriptLine > 0) std::cerr << ":" << l.scriptLine;
+        std::cerr << ": unexpected " << eng::logLevelName(l.level) << " \"" << l.text
+                  << "\" (no `expect log` matched it)\n";
+        clean = false;
+    }
+    return clean;
 }
 
 int Driver::run() {
@@ -545,10 +495,12 @@ int Driver::run() {
     int status = 0;
     if (!options_.script.empty()) {
         status = runScript();
-    } else if (options_.frames >= 0) {
-        runFrames(options_.frames);
     } else {
-        runFor(options_.seconds);
+        if (options_.frames >= 0)
+            runFrames(options_.frames);
+        else
+            runFor(options_.seconds);
+        if (!reportUnexpectedLogs("scene " + std::to_string(options_.scene))) status = 1;
     }
     world_->prefs().save();
     return status;

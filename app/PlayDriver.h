@@ -8,29 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/PlayScript.h"
 #include "engine/core/World.h"
 
 namespace play {
-
-struct Options {
-    std::string script;
-    int scene = 0;
-    std::string prefs;
-    std::string remote;
-    uint64_t seed = 1;
-    double step = 1.0 / 30.0;
-    double seconds = 60.0;
-    long frames = -1;
-    int memory = -1;
-    bool offline = false;
-    std::string ads = "auto";
-    bool transcript = false;
-    std::string sceneRoot;
-};
-
-// Exit 2 with the reason on bad arguments.
-bool parseArgs(int argc, char** argv, Options& out, std::string& error);
 
 struct Outcome {
     enum Kind { Ok, Failed, Malformed };
@@ -73,6 +55,15 @@ public:
     // Per-stream read cursors: an expectation searches forward from the previous match.
     std::size_t& cursor(const std::string& stream) { return cursors_[stream]; }
 
+    // Every log line of the run, with the script line that was playing when it was written.
+    struct LoggedLine {
+        eng::LogLevel level;
+        std::string text;
+        int scriptLine = 0;
+        bool expected = false;
+    };
+    std::vector<LoggedLine>& logged() { return logged_; }
+
     // Hooks run once per frame after the world's frame (services, input edges).
     void addFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
     // The vehicle the player drives, if any (set by the vehicle glue); `goto` moves it.
@@ -85,11 +76,15 @@ private:
     void addCoreSteps();
     std::string keyOf(const Step& s) const;
     int runScript();
+    // Reports warnings and errors that no `expect log` matched; false if there were any.
+    bool reportUnexpectedLogs(const std::string& file);
 
     Options options_;
     std::unique_ptr<eng::World> world_;
     std::map<std::string, StepDef> steps_;
     std::map<std::string, std::size_t> cursors_;
+    std::vector<LoggedLine> logged_;
+    int playingLine_ = 0;
     std::vector<std::function<void()>> frameHooks_;
     std::vector<std::function<void(int64_t)>> preFrameHooks_;
     int64_t frameIndex_ = 0;

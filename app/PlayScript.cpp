@@ -1,9 +1,38 @@
 #include "app/PlayScript.h"
 
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 namespace play {
+
+bool parseNumber(std::string_view text, double& out) {
+    if (text.empty()) return false;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(out);
+}
+
+bool parseSeconds(std::string_view text, double& out) {
+    return parseNumber(text, out) && out >= 0 && out <= kMaxSeconds;
+}
+
+bool parseCount(std::string_view text, long& out) {
+    if (text.empty()) return false;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() && out >= 0;
+}
+
+bool parseInt(std::string_view text, int& out) {
+    if (text.empty()) return false;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+bool parseIndex(std::string_view text, int& out) {
+    return parseInt(text, out) && out >= 0;
+}
 
 bool tokenize(const std::string& line, std::vector<Word>& out, std::string& error) {
     out.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // Play scripts: one step a line, `#` starts a comment, quoted texts use "..." with \" and \\.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace play {
@@ -21,6 +22,15 @@ struct Script {
     std::string file;
     std::vector<Step> steps;
 };
+
+// Argument values, range-checked before anything narrows them; false on anything else.
+// The longest duration a step or flag takes, well inside the microsecond clocks.
+constexpr double kMaxSeconds = 1e9;
+bool parseNumber(std::string_view text, double& out);   // finite
+bool parseSeconds(std::string_view text, double& out);  // in [0, kMaxSeconds]
+bool parseCount(std::string_view text, long& out);      // a whole number >= 0
+bool parseInt(std::string_view text, int& out);         // a whole number that fits an int
+bool parseIndex(std::string_view text, int& out);       // a whole number in [0, INT_MAX]
 
 // Splits one line into words; false with a reason on an unterminated quote or a bad escape.
 bool tokenize(const std::string& line, std::vector<Word>& out, std::string& error);
