@@ -25,11 +25,10 @@ struct Outcome {
 
 class Driver {
 public:
-    // check runs before anything plays (argument counts and forms); run plays the step.
-    struct StepDef {
-        std::function<std::string(const Step&)> check;
-        std::function<Outcome(const Step&)> run;
-    };
+    // A step, played with the values its parser read.
+    using Action = std::function<Outcome()>;
+    // Reads a step's words once, before anything plays; no action, with why, when the step is malformed.
+    using Parser = std::function<Action(const Step&, std::string& why)>;
 
     explicit Driver(Options options);
     ~Driver();
@@ -44,12 +43,14 @@ public:
     void runFrames(long n);
     void runFor(double realSeconds);
 
-    // `Class.field`, `Class.field[3]`, `Class` or `/Root/Child`; nullptr with a reason.
-    eng::Object* resolve(const std::string& target, std::string& why);
+    // Reads word i of s as a target whose class and field are registered; false with why.
+    bool readTarget(const Step& s, std::size_t i, const char* form, Target& out, std::string& why) const;
+    // The object a target names now; nullptr with a reason.
+    eng::Object* resolve(const Target& target, std::string& why);
     eng::Component* singleLive(const std::string& className, std::string& why);
 
     // A step's key is its first word, or "expect WORD", or "expect no WORD".
-    void addStep(const std::string& key, StepDef def);
+    void addStep(const std::string& key, Parser parse);
     void transcript(const std::string& line);
 
     // Per-stream read cursors: an expectation searches forward from the previous match.
@@ -81,7 +82,7 @@ private:
 
     Options options_;
     std::unique_ptr<eng::World> world_;
-    std::map<std::string, StepDef> steps_;
+    std::map<std::string, Parser> steps_;
     std::map<std::string, std::size_t> cursors_;
     std::vector<LoggedLine> logged_;
     int playingLine_ = 0;

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Set up, build and play the game headless, printing the transcript.
+# Set up, build and play the game headless, printing the transcript and a one-line result.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset debug >/dev/null
-cmake --build --preset debug --target nightthief
+# the build's own output goes to a log, shown only when the build fails
+mkdir -p build
+log=build/play-build.log
+echo "Building (output in $log)..."
+if ! { cmake --preset debug && cmake --build --preset debug --target nightthief; } >"$log" 2>&1; then
+  tail -n 60 "$log"
+  echo "The build failed; the whole output is in $log." >&2
+  exit 1
+fi
 # Until the first screen and the menu exist, the story is played from the gameplay city by the heist script;
 # pass flags (e.g. --scene 0 --seconds 60) to run the executable without it.
 prefs="${TMPDIR:-/tmp}/nightthief-play.db"
