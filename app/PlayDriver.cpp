@@ -554,7 +554,6 @@ int Driver::run() {
             runFrames(options_.frames);
         else
             runFor(options_.seconds);
-        if (!reportUnexpectedLogs("scene " + std::to_string(options_.scene))) status = 1;
     }
     world_->prefs().save();
     return status;

@@ -1,6 +1,8 @@
 #include "engine/core/Registry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
@@ -147,11 +149,54 @@ std::string jsonKind(const Json& j) {
     return "an object";
 }
 
+std::string checkInteger(const Json& j, bool isSigned, int digits, const std::string& range) {
+    const std::string outOfRange = j.dump() + " is out of range (" + range + ")";
+    if (j.is_number_unsigned()) {
+        // digits < 64: the largest value is 2^digits - 1
+        if (digits < 64 && j.get<unsigned long long>() >> digits) return outOfRange;
+        return "";
+    }
+    if (j.is_number_integer()) {
+        long long v = j.get<long long>();
+        if (v < 0 && !isSigned) return outOfRange;
+        if (digits < 63 && (v >= (1LL << digits) || v < -(1LL << digits))) return outOfRange;
+        return "";
+    }
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (!std::isfinite(d) || d != std::trunc(d)) return "expected an integer, got " + j.dump();
+        const double limit = std::ldexp(1.0, digits);  // one past the largest value
+        if (d >= limit || d < (isSigned ? -limit : 0.0)) return outOfRange;
+        return "";
+    }
+    return "expected an integer, got " + jsonKind(j);
+}
+
+std::string checkNumber(const Json& j, double max) {
+    if (!j.is_number()) return "expected a number, got " + jsonKind(j);
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > max) return j.dump() + " is out of range";
+    return "";
+}
+
+std::string checkEnumIndex(const Json& j,
+                           const std::pair<std::string, std::vector<std::pair<std::string, int>>>& e) {
+    std::string err = checkInteger(j, true, 31, "an int");
+    if (!err.empty()) return err;
+    const int v = static_cast<int>(j.get<double>());
+    for (auto& [n, value] : e.second)
+        if (value == v) return "";
+    return "no " + e.first + " value " + j.dump();
+}
+
 std::string checkFloats(const Json& j, int minCount, int maxCount) {
     if (!j.is_array() || static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > maxCount)
         return "expected a list of " + std::to_string(minCount) + " numbers, got " + jsonKind(j);
-    for (auto& e : j)
+    for (auto& e : j) {
         if (!e.is_number()) return "expected numbers, got " + jsonKind(e);
+        std::string err = checkNumber(e, static_cast<double>(std::numeric_limits<float>::max()));
+        if (!err.empty()) return err;
+    }
     return "";
 }
 
@@ -222,6 +267,7 @@ std::string checkBinding(const Json& j, CheckContext& ctx) {
     if (j.contains("arg")) {
         const Json& a = j["arg"];
         bool ok = false;
+        std::string range;
         switch (m->argType) {
             case ArgType::None:
                 ok = a.is_null();
@@ -231,9 +277,11 @@ std::string checkBinding(const Json& j, CheckContext& ctx) {
                 break;
             case ArgType::Int:
                 ok = a.is_number_integer();
+                if (ok) range = checkInteger(a, true, 31, "-2147483648..2147483647");
                 break;
             case ArgType::Float:
                 ok = a.is_number();
+                if (ok) range = checkNumber(a, static_cast<double>(std::numeric_limits<float>::max()));
                 break;
             case ArgType::String:
                 ok = a.is_string();
@@ -245,6 +293,7 @@ std::string checkBinding(const Json& j, CheckContext& ctx) {
         if (!ok)
             return "method " + cls + "." + m->name + " takes " + argTypeName(m->argType) + ", got " +
                    jsonKind(a);
+        if (!range.empty()) return "method " + cls + "." + m->name + " argument " + range;
     }
     return "";
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -57,6 +58,8 @@ struct FieldInfo {
     std::string name;
     std::function<std::string(const Json&, CheckContext&)> check;  // empty text when valid
     std::function<void(void* holder, const Json&, LoadContext&)> apply;
+    // For reference fields: classes the object referred to must have (checked by the scene checker).
+    std::vector<std::string> targetNeeds;
     // For reference fields: the object referred to (index into list fields); nullptr otherwise.
     std::function<Object*(void* holder, int index)> target;
 };
@@ -74,6 +77,7 @@ struct ClassInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<std::string> bases;  // names of registered bases, nearest first
+    std::vector<std::string> needs;  // classes that must be on the same object (checked by the scene checker)
 
     const FieldInfo* field(std::string_view n) const;
     const MethodInfo* method(std::string_view n) const;
@@ -202,6 +206,20 @@ public:
             info_.fields.push_back(f);
         for (auto& m : b->methods)
             info_.methods.push_back(m);
+        for (auto& n : b->needs)
+            info_.needs.push_back(n);
+        return *this;
+    }
+
+    // The class works only with a component of class `other` on its own object.
+    ClassBuilder& needs(std::string other) {
+        info_.needs.push_back(std::move(other));
+        return *this;
+    }
+    // The reference field registered last must name an object with a component of class `other`.
+    ClassBuilder& targetNeeds(std::string other) {
+        if (info_.fields.empty()) throw std::logic_error("targetNeeds before any field of " + info_.name);
+        info_.fields.back().targetNeeds.push_back(std::move(other));
         return *this;
     }
 
@@ -320,7 +338,7 @@ Registry::ClassBuilder<T> Registry::add(std::string name) {
     ref.name = name;
     ref.type = typeid(T);
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-        ref.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        ref.factory = [] { return std::unique_ptr<Component>(makeComponent<T>()); };
     byType_[typeid(T)] = &ref;
     return ClassBuilder<T>(*this, ref);
 }
@@ -336,6 +354,13 @@ Registry::RecordBuilder<T> Registry::record(std::string name) {
 
 // ---- codec implementations ---------------------------------------------------------------------
 
+// An integer of a type with `digits` value bits: written as an integer, or as a number with no
+// fraction, within the type's range (named by `range` in the message) before any narrowing.
+std::string checkInteger(const Json& j, bool isSigned, int digits, const std::string& range);
+// A finite number within +-max.
+std::string checkNumber(const Json& j, double max);
+std::string checkEnumIndex(const Json& j,
+                           const std::pair<std::string, std::vector<std::pair<std::string, int>>>& e);
 std::string checkFloats(const Json& j, int minCount, int maxCount);
 std::vector<float> decodeFloats(const Json& j);
 std::string checkColor(const Json& j);
@@ -350,13 +375,11 @@ std::string checkValue(const Json& j, CheckContext& ctx) {
     if constexpr (std::is_same_v<V, bool>) {
         return j.is_boolean() ? "" : "expected a bool, got " + jsonKind(j);
     } else if constexpr (std::is_integral_v<V>) {
-        if (j.is_number_integer()) return "";
-        if (j.is_number_float() &&
-            j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
-            return "";
-        return "expected an integer, got " + jsonKind(j);
+        return checkInteger(j, std::is_signed_v<V>, std::numeric_limits<V>::digits,
+                            std::to_string(std::numeric_limits<V>::min()) + ".." +
+                                std::to_string(std::numeric_limits<V>::max()));
     } else if constexpr (std::is_floating_point_v<V>) {
-        return j.is_number() ? "" : "expected a number, got " + jsonKind(j);
+        return checkNumber(j, static_cast<double>(std::numeric_limits<V>::max()));
     } else if constexpr (std::is_same_v<V, std::string>) {
         return j.is_string() ? "" : "expected a string, got " + jsonKind(j);
     } else if constexpr (std::is_same_v<V, glm::vec2>) {
@@ -397,7 +420,7 @@ std::string checkValue(const Json& j, CheckContext& ctx) {
     } else if constexpr (std::is_enum_v<V>) {
         auto* e = ctx.registry.findEnum(typeid(V));
         if (!e) return "enum type not registered";
-        if (j.is_number_integer()) return "";
+        if (j.is_number()) return checkEnumIndex(j, *e);
         if (!j.is_string()) return "expected an enum name, got " + jsonKind(j);
         for (auto& [n, v] : e->second)
             if (n == j.get<std::string>()) return "";
@@ -423,7 +446,9 @@ V decodeValue(const Json& j, LoadContext& ctx) {
     if constexpr (std::is_same_v<V, bool>) {
         return j.get<bool>();
     } else if constexpr (std::is_integral_v<V>) {
-        return static_cast<V>(j.get<double>());
+        // checked: an integer in V's range, possibly written with a zero fraction
+        if (j.is_number_float()) return static_cast<V>(j.get<double>());
+        return j.get<V>();
     } else if constexpr (std::is_floating_point_v<V>) {
         return j.get<V>();
     } else if constexpr (std::is_same_v<V, std::string>) {
@@ -462,7 +487,7 @@ V decodeValue(const Json& j, LoadContext& ctx) {
             out.push_back(decodeValue<typename IsVector<V>::Elem>(e, ctx));
         return out;
     } else if constexpr (std::is_enum_v<V>) {
-        if (j.is_number_integer()) return static_cast<V>(j.get<int>());
+        if (j.is_number()) return static_cast<V>(static_cast<int>(j.get<double>()));
         auto* e = ctx.registry.findEnum(typeid(V));
         for (auto& [n, v] : e->second)
             if (n == j.get<std::string>()) return static_cast<V>(v);

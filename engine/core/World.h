@@ -4,6 +4,10 @@
 //   3. pending starts, then update        4. due delayed calls, then routine resumptions
 //   5. systems' presentation (tweens, animators, audio)      6. late update
 //   7. free destroyed objects, then a pending scene load takes effect.
+// The fixedUpdate, update and lateUpdate passes visit only the components that take part in that
+// hook (see Component.h), from a list per hook kept as components start, are enabled or disabled,
+// activated or deactivated, and die; each pass runs in creation order. A component that joins a
+// pass while it runs is visited in it if it comes later in creation order; one that leaves is not.
 #include <functional>
 #include <memory>
 #include <string>
@@ -127,12 +131,26 @@ public:
     void setComponentEnabled(Component& c, bool enabled);
     void sceneLoadedNotify(Scene& scene);
     void requestQueryFlush();
-    void forgetDead();  // drop dead components from the update list before their memory goes
+    void forgetDead();  // drop dead components from the frame's lists before their memory goes
+    void refreshFrameHooks(Component& c);  // joins or leaves the per-frame passes as its state says
     // Bumped by every transform change; physics compares it to skip syncing when nothing moved.
     uint64_t transformEpoch() const { return transformEpoch_; }
     void noteTransformChange() { ++transformEpoch_; }
 
 private:
+    // The components one per-frame hook calls, in creation order. An entry whose component left
+    // (its listed_ bit clear) stays until the next compaction; joiners wait in pending until merged.
+    struct HookList {
+        std::vector<Component*> entries;
+        std::vector<Component*> pending;
+        uint64_t version = 0;  // bumped whenever entries move or one joins
+        bool stale = false;    // some entries have left
+    };
+    template <class F>
+    void runPass(int hook, std::string_view what, F&& call);
+    void mergeHookList(int hook);
+    void compactHookLists();
+
     void collectActivation(Object& o, std::vector<Object*>& out, bool parentActive);
     void runActivate(Object& o);
     void runDeactivate(Object& o);
@@ -155,6 +173,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::vector<Component*> components_;  // creation order; dead entries removed at sweep
     std::vector<Handle<Component>> pendingStarts_;
+    HookList hookLists_[3];  // fixedUpdate, update, lateUpdate
     std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
     Event<Scene&> sceneLoaded_;

@@ -188,9 +188,10 @@ TEST(PlayRunner, AWarningOrErrorNoExpectationMatchedFailsTheRun) {
               std::string::npos)
         << seen.output;
 
+    // without a script there is nothing to expect: the error is said, and the run goes on
     GameRun bare = runGame("--frames 1" + remote);
-    EXPECT_EQ(bare.status, 1) << bare.output;
-    EXPECT_NE(bare.output.find("unexpected error"), std::string::npos) << bare.output;
+    EXPECT_EQ(bare.status, 0) << bare.output;
+    EXPECT_NE(bare.output.find("remote values file"), std::string::npos) << bare.output;
 }
 
 TEST(PlayRunner, WithoutAScriptItRunsForTheGivenTimeAndPrintsTheTranscript) {

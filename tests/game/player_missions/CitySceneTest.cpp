@@ -108,17 +108,17 @@ TEST_F(LaterChapters, EachBoardingZonePlacesTheTruckBehindTheFadeAndSetsItsObjec
     go("/Zones/Story/NewCarTeftEnter");
     EXPECT_EQ(objective(), "stolen Mores Items");
     EXPECT_TRUE(shown("/Zones/TargetZone5"));
-    EXPECT_TRUE(shown("/Zones/PlayerExit1"));
+    EXPECT_TRUE(shown("/PoliceStation/PlayerExit1"));
     EXPECT_LT(distance("/PlayerCar", "/Zones/Story/TruckPointForCarTheft"), 0.01f);
     run(3.1);
 
     // the second police-station arrival leaves the car-theft markers as they were
-    drive("/Zones/PlayerExit1");
+    drive("/PoliceStation/PlayerExit1");
     EXPECT_TRUE(shown("/Player"));
     EXPECT_LT(distance("/Player", "/PoliceStation/PlayerPoint1"), 0.01f);
     EXPECT_TRUE(shown("/MainCanvas/GoKillPanel"));
     EXPECT_EQ(objective(), "kill The Police Man");
-    EXPECT_TRUE(shown("/Zones/PlayerExit1"));
+    EXPECT_TRUE(shown("/PoliceStation/PlayerExit1"));
     EXPECT_TRUE(shown("/Zones/TargetZone5"));
 
     go("/Zones/Story/NewCarTeftSale");
