@@ -1,5 +1,5 @@
-// The police fight from the game's place files: the cell with its policeman, the health HUD, the
-// run-end panels and the touch controls, in a small station scene.
+// The police fight from the game's place files: the cell with its policeman, the health HUD and the
+// run-end panels, in a small station scene.
 #include <gtest/gtest.h>
 
 #include "engine/core/Math.h"
@@ -37,10 +37,10 @@ struct Station : test::GameWorld {
         hub->defectedPanel = w.find("/RunEndCanvas/DefeatedPanel");
         hub->MainPlayerCanvas = w.find("/HUD");
         hub->IntructionPanel = w.find("/Instruction");
-        hub->FireBtn = w.find("/HUD/TouchControls/FireBtn");
-        hub->reloadBtn = w.find("/HUD/TouchControls/ReloadBtn");
-        hub->JumpBtn = w.find("/HUD/TouchControls/JumpBtn");
-        hub->CrouchBtn = w.find("/HUD/TouchControls/CrouchBtn");
+        hub->FireBtn = w.find("/HUD/FireBtn");
+        hub->reloadBtn = w.find("/HUD/ReloadBtn");
+        hub->JumpBtn = w.find("/HUD/JumpBtn");
+        hub->CrouchBtn = w.find("/HUD/CrouchBtn");
         hub->leveltext = w.find("/HUD/Objective")->get<eng::Text>();
         rig->playerGun = w.find("/Player/Camera/Hands/Gun");
         rig->FadeImage = w.find("/Fade");
@@ -113,9 +113,9 @@ TEST_F(Station, AutomaticFireAndAReloadKillHimAndThePartnerIsFreed) {
     run(1.5);
     EXPECT_FALSE(shown("/Fade"));
     EXPECT_FALSE(shown("/Player/Camera/Hands/Gun"));
-    EXPECT_FALSE(shown("/HUD/TouchControls/FireBtn"));
-    EXPECT_TRUE(shown("/HUD/TouchControls/JumpBtn"));
-    EXPECT_TRUE(shown("/HUD/TouchControls/CrouchBtn"));
+    EXPECT_FALSE(shown("/HUD/FireBtn"));
+    EXPECT_TRUE(shown("/HUD/JumpBtn"));
+    EXPECT_TRUE(shown("/HUD/CrouchBtn"));
     EXPECT_FALSE(anyError());
 }
 
