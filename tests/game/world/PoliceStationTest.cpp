@@ -124,7 +124,7 @@ TEST_F(Station, StandingInHisFireThePlayerDiesOnceAndIsOfferedTheRestartFromTheS
     const int64_t inUs = w.time().realUs;
     // runs frames until `s` seconds after the player came in
     auto until = [&](double s) { run(static_cast<double>(inUs - w.time().realUs) / 1e6 + s); };
-    // a shot every 31 frames: the timer crosses its 2 s a hair after 30 double steps
+    // a shot every 30 or 31 frames: the float timer crosses its 2 s a hair late now and then
     auto shotAt = [](int k) { return k * 31.0 / 30.0; };
     for (int shot = 1; shot <= 6; ++shot) {
         until(shotAt(shot) + 0.02);
