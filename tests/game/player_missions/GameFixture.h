@@ -65,6 +65,10 @@ struct GameWorld : ::testing::Test {
         while (w.time().realUs < until)
             frame();
     }
+    // Runs frames until `seconds` of real time after `startUs`.
+    void runSince(int64_t startUs, double seconds) {
+        run(static_cast<double>(startUs - w.time().realUs) / 1e6 + seconds);
+    }
     bool logged(const std::string& text) {
         for (auto& l : w.log().lines())
             if (l.text == text) return true;

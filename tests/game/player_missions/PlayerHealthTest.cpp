@@ -117,29 +117,27 @@ TEST_F(Health, TheDeathSequenceRunsOnceOnItsDelaysAndStandsThePolicemanDown) {
 
     health->TakeDamage(150);
     const int64_t hitUs = w.time().realUs;
-    // runs frames until `s` seconds after the lethal hit
-    auto until = [&](double s) { run(static_cast<double>(hitUs - w.time().realUs) / 1e6 + s); };
     EXPECT_EQ(health->currentHealth, 0);
     EXPECT_FALSE(health->isDead);
-    until(0.5);
+    runSince(hitUs, 0.5);
     EXPECT_FALSE(overlay->activeSelf());
     health->TakeDamage(10);  // dying: nothing happens
     EXPECT_FALSE(overlay->activeSelf());
     EXPECT_EQ(count("Player took damage: 10, current health: 0"), 0);
-    until(1.16);
+    runSince(hitUs, 1.16);
     EXPECT_FALSE(health->isDead);
-    until(1.22);
+    runSince(hitUs, 1.22);
     EXPECT_TRUE(health->isDead);
     EXPECT_EQ(count("Player died."), 1);
     EXPECT_FALSE(guard->activeSelf());
     EXPECT_FALSE(hub->defectedPanel->activeSelf());
-    until(2.02);
+    runSince(hitUs, 2.02);
     EXPECT_TRUE(hub->defectedPanel->activeSelf());
     EXPECT_FALSE(hub->FailPanel->activeSelf());
     police->detectionRange = 25.0f;
-    until(4.76);
+    runSince(hitUs, 4.76);
     EXPECT_FALSE(hub->FailPanel->activeSelf());
-    until(4.82);
+    runSince(hitUs, 4.82);
     EXPECT_FALSE(hub->defectedPanel->activeSelf());
     EXPECT_TRUE(hub->FailPanel->activeSelf());
     EXPECT_FALSE(muzzle->activeSelf());

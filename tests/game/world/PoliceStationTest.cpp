@@ -122,21 +122,19 @@ TEST_F(Station, AutomaticFireAndAReloadKillHimAndThePartnerIsFreed) {
 TEST_F(Station, StandingInHisFireThePlayerDiesOnceAndIsOfferedTheRestartFromTheStart) {
     walkIn();
     const int64_t inUs = w.time().realUs;
-    // runs frames until `s` seconds after the player came in
-    auto until = [&](double s) { run(static_cast<double>(inUs - w.time().realUs) / 1e6 + s); };
     // a shot every 30 or 31 frames: the float timer crosses its 2 s a hair late now and then
     auto shotAt = [](int k) { return k * 31.0 / 30.0; };
     for (int shot = 1; shot <= 6; ++shot) {
-        until(shotAt(shot) + 0.02);
+        runSince(inUs, shotAt(shot) + 0.02);
         EXPECT_EQ(health->currentHealth, 100 - 15 * shot) << shot;
         EXPECT_NEAR(fill("/HealthCanvas/HealthBar"), (100 - 15 * shot) / 100.0f, 1e-4f) << shot;
     }
-    until(shotAt(7) + 0.02);
+    runSince(inUs, shotAt(7) + 0.02);
     EXPECT_EQ(health->currentHealth, 0);
     EXPECT_TRUE(shown("/HealthCanvas/FireScreen"));
-    until(shotAt(7) + 2.05);
+    runSince(inUs, shotAt(7) + 2.05);
     EXPECT_TRUE(shown("/RunEndCanvas/DefeatedPanel"));
-    until(shotAt(7) + 4.85);
+    runSince(inUs, shotAt(7) + 4.85);
     EXPECT_TRUE(shown("/RunEndCanvas/FailPanel"));
     EXPECT_FALSE(shown("/RunEndCanvas/DefeatedPanel"));
     EXPECT_TRUE(shown("/RunEndCanvas/FailPanel/FromStartBtn"));
