@@ -12,6 +12,10 @@ public:
     void PlayButtonClick();
     void PlayPickupButtonClick();
     void PlayThrowButtonClick();
+    void PlayDeathSOund();
+    void PlayJumpSOund();
+    void PlayCrouchSOund();
+    void PlayRunningSOund();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/all/EngineClasses.h"
+#include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
@@ -104,6 +105,19 @@ TEST_F(Nav, AnAgentStopsAtItsStoppingDistance) {
         w.frame(kFrame);
     EXPECT_LT(glm::length(a->transform().position() - stopped), 1e-3f);
     EXPECT_NEAR(a->remainingDistance(), d, 0.05f);
+}
+
+TEST_F(Nav, TurningAnAgentByCodeLeavesItsMotionAlone) {
+    NavAgent* a = agent({-8, 0, -12});
+    a->updateRotation = false;
+    ASSERT_TRUE(a->setDestination({8, 0, -12}));
+    for (int i = 0; i < 30; ++i) {
+        a->transform().setRotation(eulerToQuat({0, static_cast<float>(i * 10), 0}));
+        w.frame(kFrame);
+    }
+    // a second of travel at full speed after the first half-second of acceleration
+    EXPECT_GT(a->transform().position().x, -8.0f + 2.0f);
+    EXPECT_GT(glm::length(a->velocity()), 3.0f);
 }
 
 TEST_F(Nav, SamplePositionFindsTheNearestMeshPointWithinTheRadius) {
