@@ -20,6 +20,7 @@
 #include "game/front_end/menus/RandomPanelManager.h"
 #include "game/front_end/menus/SplashScreen.h"
 #include "game/front_end/menus/UiAnimation.h"
+#include "game/front_end/progression/PlayerSelection.h"
 
 using namespace game;
 
@@ -179,10 +180,18 @@ void registerMenus(eng::Registry& r) {
         .method("ExitGame", &G::ExitGame);
 }
 
+void registerProgression(eng::Registry& r) {
+    r.add<PlayerSelection>("PlayerSelection")
+        .field("selectedCharacterIndex", &PlayerSelection::selectedCharacterIndex)
+        .method("IsCharacterUnlocked", &PlayerSelection::IsCharacterUnlocked)
+        .method("SelectCharacter", &PlayerSelection::SelectCharacter);
+}
+
 }  // namespace
 
 void registerFrontEndClasses(eng::Registry& registry) {
     registerAudio(registry);
     registerEconomy(registry);
     registerMenus(registry);
+    registerProgression(registry);
 }
