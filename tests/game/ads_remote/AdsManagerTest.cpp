@@ -76,16 +76,22 @@ TEST_F(Ads, WakeKeepsTheScreenOnAndTheObjectAcrossLoads) {
 
 TEST_F(Ads, ADuplicateDestroysItselfAndDoesNothingMore) {
     started();
-    w.setTimeScale(0);
+    const std::size_t linesBefore = w.log().lines().size();
     eng::Object* o = make("Second", nullptr, false);
     auto* second = o->add<Ads_Manager>();
-    o->setActive(true);
+    second->NoAdLoaded = make("SecondNotice", o, false);
+    eng::Handle<Ads_Manager> handle(second);
+    w.platform().setSystemMemoryMB(512);
+    o->setActive(true);  // wakes, destroys itself; no start, no focus, no disable work follow
+    EXPECT_FALSE(handle.get());
+    w.applicationFocus(false);
+    w.applicationFocus(true);
     frames(2);
-    EXPECT_FALSE(second->alive());
     EXPECT_EQ(Ads_Manager::instance.get(), ads);
-    second->InitializeMaxlovin();  // a stray call on the dead duplicate starts nothing
+    EXPECT_EQ(Ads_Manager::adsStatus, Ads_Manager::Ads);  // the memory gate of the first stays
+    for (std::size_t i = linesBefore; i < w.log().lines().size(); ++i)
+        EXPECT_EQ(w.log().lines()[i].text.find("QV >> "), std::string::npos) << w.log().lines()[i].text;
     EXPECT_EQ(calls("mediation", "initialize"), 1u);
-    EXPECT_FALSE(loggedContaining("Destroyed"));
 }
 
 TEST_F(Ads, StartUpRunsOncePassesConsentAndTheKeyFromTheSettings) {

@@ -65,9 +65,9 @@ TEST_F(Audio, ASecondManagerDestroysItselfAndTheFirstKeepsPlaying) {
     SoundManager* first = manager();
     frame();
     load(1);
-    SoundManager* second = manager("SoundManager2");
+    eng::Handle<SoundManager> second(manager("SoundManager2"));
     frame();
-    EXPECT_FALSE(second->alive());
+    EXPECT_FALSE(second.get());
     EXPECT_EQ(SoundManager::Instance.get(), first);
     EXPECT_TRUE(first->musicSource->isPlaying());
     EXPECT_EQ(w.findAllWithTag("Music").size(), 1u);
