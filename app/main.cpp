@@ -1,13 +1,24 @@
-#include <cstdio>
 #include <iostream>
 
+#include "app/CommandLine.h"
 #include "app/PlayDriver.h"
 
 int main(int argc, char** argv) {
     play::Options options;
-    std::string error;
-    if (!play::parseArgs(argc, argv, options, error)) {
-        std::cerr << error << "\n";
+    std::string text;
+    switch (play::parseCommandLine(argc, argv, options, text)) {
+        case play::Command::Help:
+            std::cout << text;
+            return 0;
+        case play::Command::Bad:
+            std::cerr << "nightthief: " << text << "\n";
+            return 2;
+        case play::Command::Run:
+            break;
+    }
+    if (options.check) {
+        // the scene checker lands here: runCheck(options.checkFiles, options.sceneRoot)
+        std::cerr << "nightthief: --check is not built yet\n";
         return 2;
     }
     play::Driver driver(options);

@@ -1,11 +1,7 @@
-// Core costs: a frame of many updating components, delayed calls, preference sets and gets.
+// Core costs: a frame of many updating components, delayed calls.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <cstdio>
-
 #include "engine/core/World.h"
-#include "engine/prefs/PrefStore.h"
 
 namespace {
 
@@ -61,37 +57,6 @@ void BM_DelayedCalls(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_DelayedCalls)->Arg(100'000)->Unit(benchmark::kMillisecond);
-
-void BM_PrefSet(benchmark::State& state) {
-    eng::Log log;
-    std::string path = "/tmp/bench_prefs_" + std::to_string(getpid()) + ".db";
-    std::remove(path.c_str());
-    auto store = eng::PrefStore::open(path, log);
-    int i = 0;
-    for (auto _ : state) {
-        store->setInt("key" + std::to_string(i % 100), i);
-        ++i;
-    }
-    state.SetItemsProcessed(state.iterations());
-    store.reset();
-    for (const char* ext : {"", "-wal", "-shm"})
-        std::remove((path + ext).c_str());
-}
-BENCHMARK(BM_PrefSet);
-
-void BM_PrefGet(benchmark::State& state) {
-    eng::Log log;
-    auto store = eng::PrefStore::open(":memory:", log);
-    for (int i = 0; i < 100; ++i)
-        store->setInt("key" + std::to_string(i), i);
-    int i = 0;
-    long sum = 0;
-    for (auto _ : state)
-        sum += store->getInt("key" + std::to_string(i++ % 100));
-    benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_PrefGet);
 
 }  // namespace
 

@@ -193,6 +193,7 @@ std::string checkObjectPath(const Json& j, CheckContext& ctx, const std::string*
     std::string path = j.get<std::string>();
     const std::vector<std::string>* classes = ctx.classesAt(path);
     if (!classes) return "no object at path " + path;
+    if (classes == &CheckContext::kUnchecked) return "";
     if (requiredClass && !requiredClass->empty()) {
         for (auto& c : *classes) {
             const ClassInfo* ci = ctx.registry.find(c);

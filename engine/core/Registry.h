@@ -42,6 +42,9 @@ struct CheckContext {
     const Registry& registry;
     // The classes of the object at a path in the file being loaded; nullptr when there is no such object.
     std::function<const std::vector<std::string>*(std::string_view path)> classesAt;
+    // Returned by classesAt for a path that cannot be checked here (a prefab's reference into the
+    // scene that will hold it): any class is accepted.
+    static inline const std::vector<std::string> kUnchecked{};
 };
 
 // Resolution while fields are applied: object paths of the file being loaded (or live scene paths).

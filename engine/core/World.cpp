@@ -412,7 +412,7 @@ void World::applicationPause(bool paused) {
 void World::sceneLoadedNotify(Scene& scene) {
     for (System* s : std::vector<System*>(systemOrder_))  // a system may be created meanwhile
         guard(nullptr, "sceneLoaded", [&] { s->sceneLoaded(scene); });
-    sceneLoaded_.emit(scene);
+    sceneLoaded_.raise(scene);
 }
 
 void World::requestQueryFlush() {}

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -37,42 +38,6 @@ public:
     virtual void endOfFrame() {}                              // step 7, before freeing
     virtual void sceneLoaded(Scene& scene) {}                 // after a scene's objects are enabled
     virtual int order() const { return 0; }                   // lower runs first within a step
-};
-
-// A multicast event whose subscriptions may belong to a component (dropped when it dies).
-template <class... Args>
-class Event {
-public:
-    // A subscription made for an owner that is already dead (say, destroyed in its own creation) is
-    // not taken; the returned id is then 0.
-    int subscribe(std::function<void(Args...)> fn, Handle<Component> owner = {}) {
-        const bool owned = owner.id().generation != 0;
-        if (owned && !owner.get()) return 0;
-        subs_.push_back({next_, owner, owned, std::move(fn)});
-        return next_++;
-    }
-    void unsubscribe(int id) {
-        std::erase_if(subs_, [id](auto& s) { return s.id == id; });
-    }
-    void emit(Args... args) {
-        auto copy = subs_;
-        for (auto& s : copy) {
-            if (s.owned && !s.owner.get()) continue;
-            s.fn(args...);
-        }
-        std::erase_if(subs_, [](auto& s) { return s.owned && !s.owner.get(); });
-    }
-    std::size_t size() const { return subs_.size(); }
-
-private:
-    struct Sub {
-        int id;
-        Handle<Component> owner;
-        bool owned;
-        std::function<void(Args...)> fn;
-    };
-    std::vector<Sub> subs_;
-    int next_ = 1;
 };
 
 class World {

@@ -28,12 +28,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/MainLoop.h"
 #include "engine/services/AdsPolicy.h"
 #include "engine/services/CallLog.h"
 #include "engine/services/DueQueue.h"
 #include "engine/services/LoopPoster.h"
-#include "engine/services/SdkEvent.h"
 
 namespace eng {
 
@@ -94,14 +94,14 @@ public:
 
     // The events of one format.
     struct AdEvents {
-        SdkEvent<const std::string&, const AdInfo&> loaded;
-        SdkEvent<const std::string&, const ErrorInfo&> loadFailed;
-        SdkEvent<const std::string&, const AdInfo&> displayed;
-        SdkEvent<const std::string&, const ErrorInfo&, const AdInfo&> displayFailed;
-        SdkEvent<const std::string&, const AdInfo&> clicked;
-        SdkEvent<const std::string&, const AdInfo&> hidden;
-        SdkEvent<const std::string&, const AdInfo&> revenuePaid;
-        SdkEvent<const std::string&, const Reward&, const AdInfo&> rewardReceived;  // rewarded only
+        Event<const std::string&, const AdInfo&> loaded;
+        Event<const std::string&, const ErrorInfo&> loadFailed;
+        Event<const std::string&, const AdInfo&> displayed;
+        Event<const std::string&, const ErrorInfo&, const AdInfo&> displayFailed;
+        Event<const std::string&, const AdInfo&> clicked;
+        Event<const std::string&, const AdInfo&> hidden;
+        Event<const std::string&, const AdInfo&> revenuePaid;
+        Event<const std::string&, const Reward&, const AdInfo&> rewardReceived;  // rewarded only
     };
 
     // What a banner or MRec holds after the calls it got.
@@ -149,7 +149,7 @@ public:
     void showAppOpenAd(const std::string& adUnitId);
 
     // ---- events (subscribe from the main loop; raised there)
-    SdkEvent<const SdkConfiguration&> initialized;
+    Event<const SdkConfiguration&> initialized;
     AdEvents bannerEvents;
     AdEvents mrecEvents;
     AdEvents interstitialEvents;

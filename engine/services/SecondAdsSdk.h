@@ -28,12 +28,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/MainLoop.h"
 #include "engine/services/AdsPolicy.h"
 #include "engine/services/CallLog.h"
 #include "engine/services/DueQueue.h"
 #include "engine/services/LoopPoster.h"
-#include "engine/services/SdkEvent.h"
 #include "engine/services/WorkerThread.h"
 
 namespace eng {
@@ -71,21 +71,21 @@ public:
     };
 
     struct BannerEvents {
-        SdkEvent<> loaded;
-        SdkEvent<const AdError&> loadFailed;
-        SdkEvent<> impression;
-        SdkEvent<> clicked;
-        SdkEvent<> opened;  // full-screen content opened from the banner
-        SdkEvent<> closed;
-        SdkEvent<const AdValue&> paid;
+        Event<> loaded;
+        Event<const AdError&> loadFailed;
+        Event<> impression;
+        Event<> clicked;
+        Event<> opened;  // full-screen content opened from the banner
+        Event<> closed;
+        Event<const AdValue&> paid;
     };
     struct FullScreenEvents {
-        SdkEvent<> opened;
-        SdkEvent<> closed;
-        SdkEvent<> impression;
-        SdkEvent<> clicked;
-        SdkEvent<const AdError&> showFailed;
-        SdkEvent<const AdValue&> paid;
+        Event<> opened;
+        Event<> closed;
+        Event<> impression;
+        Event<> clicked;
+        Event<const AdError&> showFailed;
+        Event<const AdValue&> paid;
     };
 
     // Handles: ids that stay valid to hold and read as gone once destroyed (0 is none).

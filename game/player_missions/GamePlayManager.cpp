@@ -124,7 +124,9 @@ void GamePlayManager::Instruc_btn_click() {
     show(IntructionPanel);
     show(MainPlayerCanvas);
     hide(CallInstruBtn);
-    if (!tutorialComplete()) hide(CallTutlpanel);
+    // The call tutorial panel stands in for the call button: once the call is answered it offers
+    // nothing more, also when the tutorial was completed while it was shown.
+    hide(CallTutlpanel);
     require(ThreeLayerHandController::instance, "ThreeLayerHandController.instance").discall_function_input();
     if (s >= 0) {
         if (s < static_cast<int>(instructionTexts.size())) {
@@ -193,6 +195,18 @@ void GamePlayManager::shop_panel() {
         show(ShopTutpanel);
         show(ShopBtn);
     }
+}
+
+void GamePlayManager::shop_btn_click() {
+    show(MainShopPanel);
+    if (!tutorialComplete()) hide(ShopTutpanel);
+    hide(shopbtnpanel);
+    clickSound();
+}
+
+void GamePlayManager::shopCross_btn_click() {
+    hide(MainShopPanel);
+    clickSound();
 }
 
 void GamePlayManager::TouchPadTut() {

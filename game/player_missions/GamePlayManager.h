@@ -97,6 +97,8 @@ public:
     void ShowCurrentInstruction();
     void hint_button_click();
     void intsruction_panel();
+    void shop_btn_click();
+    void shopCross_btn_click();
     void TouchPadTut();
     void HitTutBtn();
     void Off_Crouch_Animation();

@@ -14,6 +14,7 @@
 #include "game/player_missions/GameTimer.h"
 #include "game/player_missions/HandContoller.h"
 #include "game/player_missions/LevelHolder.h"
+#include "game/player_missions/PanelCloser.h"
 #include "game/player_missions/PlayerDetection.h"
 #include "game/player_missions/PlayerSpawnManager.h"
 #include "game/player_missions/StartCutScene.h"
@@ -169,6 +170,8 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
         .method("ShowCurrentInstruction", &G::ShowCurrentInstruction)
         .method("hint_button_click", &G::hint_button_click)
         .method("intsruction_panel", &G::intsruction_panel)
+        .method("shop_btn_click", &G::shop_btn_click)
+        .method("shopCross_btn_click", &G::shopCross_btn_click)
         .method("TouchPadTut", &G::TouchPadTut)
         .method("HitTutBtn", &G::HitTutBtn)
         .method("Off_Crouch_Animation", &G::Off_Crouch_Animation)
@@ -285,6 +288,7 @@ void registerCutScenes(eng::Registry& r) {
         .field("graudGunAi", &endpoint::graudGunAi)
         .field("graudwithoutGunAi", &endpoint::graudwithoutGunAi)
         .field("dangerarea", &endpoint::dangerarea);
+    r.add<PanelCloser>("PanelCloser").method("Close", &PanelCloser::Close);
     r.add<GameTimer>("GameTimer")
         .field("timeText", &GameTimer::timeText)
         .field("totalMinutes", &GameTimer::totalMinutes)

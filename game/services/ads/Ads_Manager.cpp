@@ -116,10 +116,12 @@ Ads_Manager::HandOff Ads_Manager::handOff() {
 template <class Event, class Fn>
 void Ads_Manager::listen(Event& event, const char* what, Fn fn) {
     eng::Handle<Ads_Manager> self(this);
-    const eng::SdkToken token = event.subscribe([self, what, fn](auto&&... args) {
-        if (Ads_Manager* m = self.get()) m->world().guard(m, what, [&] { fn(*m, args...); });
-    });
-    unsubscribe_.push_back([&event, token] { event.unsubscribe(token); });
+    // owned by the manager: the subscription ends with it
+    event.subscribe(
+        [self, what, fn](auto&&... args) {
+            if (Ads_Manager* m = self.get()) m->world().guard(m, what, [&] { fn(*m, args...); });
+        },
+        componentHandle());
 }
 
 // ---- lifecycle
@@ -174,12 +176,6 @@ void Ads_Manager::onDisable() {
     DestroyBannerAd();
     smallBannerStatus = NotLoaded;
     isSmallBannerLoaded = false;
-}
-
-void Ads_Manager::onDestroy() {
-    for (auto& off : unsubscribe_)
-        off();
-    unsubscribe_.clear();
 }
 
 void Ads_Manager::onApplicationFocus(bool focused) {

@@ -78,7 +78,6 @@ public:
     void awake() override;
     void start() override;
     void onDisable() override;
-    void onDestroy() override;
     void onApplicationFocus(bool focused) override;
 
     // ---- start-up
@@ -201,7 +200,6 @@ private:
     eng::SecondAdsSdk::FullScreenAd interstitialAd_;
     AppOpenUnit appOpen1_{"AppOpen Ad", "App open ad", "FirstOpen AppOpen Ad", &firstOpen, {}, 0};
     AppOpenUnit appOpen2_{"AppOpen Ad2", "App open ad2", "FirstOpen AppOpen Ad2", &firstOpen2, {}, 0};
-    std::vector<std::function<void()>> unsubscribe_;
 };
 
 }  // namespace game

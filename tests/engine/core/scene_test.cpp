@@ -116,10 +116,56 @@ TEST_F(Scenes, InstantiateClonesAPrefabAndFieldsCanBeSetBeforeStart) {
     EXPECT_EQ(a->transform().find("Part")->object().get<Linker>()->other.get(), a);
 }
 
+TEST_F(Scenes, PlacesInstancePrefabsWithOverridesAndReferencesBothWays) {
+    std::string err;
+    ASSERT_NE(w.scenes().loadFile(w.scenes().root() + "/places.json", 7, "Places", &err), nullptr) << err;
+    Object* home = w.find("/Home");
+    ASSERT_NE(home, nullptr);
+    Object* door = w.find("/Home/Door");
+    Object* hinge = w.find("/Home/Door/Hinge");
+    Object* lamp = w.find("/Home/Shed/Lamp");
+    Object* player = w.find("/Player");
+    ASSERT_TRUE(door && hinge && lamp && player);
+    // the instance's own name, tag and transform replace the prefab root's
+    EXPECT_EQ(home->tag, "Home");
+    EXPECT_NEAR(home->transform().position().x, 10.0f, 1e-6);
+    EXPECT_NEAR(w.find("/Home/Shed")->transform().position().z, 4.0f, 1e-6);
+    // relative references stay inside the instance; "/Player" reaches the holding scene, built later
+    auto* houseLink = home->get<Linker>();
+    EXPECT_EQ(houseLink->other.get(), hinge);
+    EXPECT_EQ(houseLink->rec.get(), player->get<Recorder>());
+    EXPECT_EQ(door->get<Linker>()->other.get(), hinge);
+    EXPECT_EQ(hinge->get<Linker>()->other.get(), home);  // "." is the instance's root
+    EXPECT_EQ(w.find("/Home/Shed")->get<Linker>()->other.get(), lamp);
+    EXPECT_EQ(w.find("/Home/Shed")->get<Linker>()->rec.get(), player->get<Recorder>());
+    // overrides: from the scene (label, a reference, an active flag) and from the house (nested)
+    EXPECT_EQ(door->get<Recorder>()->label, "front door");
+    EXPECT_EQ(hinge->get<Linker>()->rec.get(), player->get<Recorder>());
+    EXPECT_EQ(lamp->get<Recorder>()->label, "shed lamp");
+    EXPECT_FALSE(lamp->activeSelf());
+    // the scene reaches into the instance, and adds children to it
+    EXPECT_EQ(player->get<Linker>()->other.get(), lamp);
+    EXPECT_EQ(player->get<Linker>()->rec.get(), door->get<Recorder>());
+    EXPECT_EQ(w.find("/Home/Porch")->get<Linker>()->other.get(), hinge);
+    // a binding inside the place calls into the instance
+    door->get<Recorder>()->journal = &journal;
+    ASSERT_EQ(houseLink->onClick.size(), 1u);
+    EXPECT_TRUE(w.registry().call(houseLink->onClick[0]));
+    EXPECT_EQ(journal.joined(), "front door.ping3");
+    // a clone keeps its overrides; its inner references point into the clone, outer ones stay
+    Object* copy = w.instantiate(*home, {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    Object* copyHinge = &copy->transform().find("Door/Hinge")->object();
+    EXPECT_EQ(copy->get<Linker>()->other.get(), copyHinge);
+    EXPECT_EQ(copy->get<Linker>()->rec.get(), player->get<Recorder>());
+    EXPECT_EQ(copy->transform().find("Door")->object().get<Recorder>()->label, "front door");
+    EXPECT_FALSE(copy->transform().find("Shed/Lamp")->object().activeSelf());
+}
+
 struct BadScene {
     const char* name;
     const char* text;
     const char* message;
+    bool namesScene = true;  // false when the fault is in a prefab the scene instances
 };
 
 class SceneErrors : public Scenes, public ::testing::WithParamInterface<BadScene> {};
@@ -128,7 +174,9 @@ TEST_P(SceneErrors, NameFileObjectAndFieldAndCreateNothing) {
     std::string path = writeTemp(std::string("bad_") + GetParam().name + ".json", GetParam().text);
     std::string err;
     EXPECT_EQ(w.scenes().loadFile(path, 5, "bad", &err), nullptr);
-    EXPECT_NE(err.find(path), std::string::npos) << err;
+    if (GetParam().namesScene) {
+        EXPECT_NE(err.find(path), std::string::npos) << err;
+    }
     EXPECT_NE(err.find(GetParam().message), std::string::npos) << err;
     EXPECT_EQ(w.findObjectOfType<Recorder>(true), nullptr);
 }
@@ -161,7 +209,33 @@ INSTANTIATE_TEST_SUITE_P(
             "takes int"},
         BadScene{"json", R"({"objects":[{"name":"A",]})", "parse error"},
         BadScene{"key", R"({"objects":[{"name":"A","colour":1}]})", "/A: colour: unknown object key"},
-        BadScene{"prefab", R"({"objects":[{"name":"A","prefab":"../etc"}]})", "invalid prefab name"}),
+        BadScene{"prefab", R"({"objects":[{"name":"A","prefab":"../etc"}]})", "invalid prefab name"},
+        BadScene{"layer_wraps", R"({"objects":[{"name":"A","layer":4294967296}]})",
+                 "/A: layer: expected a layer 0..31, got 4294967296"},
+        BadScene{"prefab_self", R"({"objects":[{"name":"A","prefab":"Self"}]})",
+                 "Self.json: /A/Again: prefab: prefab includes itself: Self -> Self", false},
+        BadScene{"prefab_loop", R"({"objects":[{"name":"A","prefab":"LoopA"}]})",
+                 "LoopB.json: /A/B/A: prefab: prefab includes itself: LoopA -> LoopB -> LoopA", false},
+        BadScene{
+            "override_path",
+            R"({"objects":[{"name":"Player"},{"name":"H","prefab":"places/House","overrides":[{"path":"Nope","class":"Recorder"}]}]})",
+            "/H: overrides[0]: no object \"Nope\" in prefab places/House"},
+        BadScene{
+            "override_class",
+            R"({"objects":[{"name":"Player"},{"name":"H","prefab":"places/House","overrides":[{"path":"Door","class":"Linkr","fields":{}}]}]})",
+            "/H/Door: Linkr: no Linkr on this object to override"},
+        BadScene{
+            "override_field",
+            R"({"objects":[{"name":"Player"},{"name":"H","prefab":"places/House","overrides":[{"path":"Door","class":"Recorder","fields":{"lable":"x"}}]}]})",
+            "/H/Door: Recorder.lable: unknown field"},
+        BadScene{
+            "override_type",
+            R"({"objects":[{"name":"Player"},{"name":"H","prefab":"places/House","overrides":[{"path":"Door/Hinge","class":"Linker","fields":{"other":"Nope"}}]}]})",
+            "/H/Door/Hinge: Linker.other: no object at path Nope"},
+        BadScene{"overrides_plain", R"({"objects":[{"name":"A","overrides":[]}]})",
+                 "/A: overrides: overrides apply only to a prefab instance"},
+        BadScene{"prefab_to_scene", R"({"objects":[{"name":"H","prefab":"places/House"}]})",
+                 "places/House.json: /H: Linker.rec: no object at path /Player (in scene "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Scenes, AnInvalidSceneLeavesTheCurrentOneLoaded) {

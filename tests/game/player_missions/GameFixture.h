@@ -77,6 +77,11 @@ struct GameWorld : ::testing::Test {
             if (l.level == eng::LogLevel::Error) return true;
         return false;
     }
+    bool anyWarning() {
+        for (auto& l : w.log().lines())
+            if (l.level >= eng::LogLevel::Warning) return true;
+        return false;
+    }
 
 private:
     int64_t frameCount_ = 0;

@@ -1,4 +1,4 @@
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Bindings.h"
 
 #include "engine/core/World.h"
 
