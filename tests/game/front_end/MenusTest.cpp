@@ -3,10 +3,14 @@
 #include <set>
 
 #include "engine/platform/Platform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/common/Links.h"
 #include "game/front_end/menus/AdsConsentFirstController.h"
 #include "game/front_end/menus/MainMenuManager.h"
+#include "game/front_end/menus/MenuManagerGame.h"
 #include "game/front_end/menus/RandomPanelManager.h"
+#include "game/front_end/menus/SplashScreen.h"
 #include "tests/game/front_end/LaunchFixture.h"
 
 using game::MainMenuManager;
@@ -220,6 +224,81 @@ TEST_F(Menu, RandomChildPanelsShowEachOnceBeforeRepeating) {
     EXPECT_EQ(random->shownPanels.size(), 1u);
     random->OnParentPanelDeactivated();
     EXPECT_FALSE(parent->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class Splash : public test::LaunchWorld {
+protected:
+    game::SplashScreen* screen = nullptr;
+    eng::Object* panel = nullptr;
+    eng::Object* loading = nullptr;
+    void place() {
+        eng::Object* o = make("Splash");
+        panel = make("Privacy", o);
+        loading = make("Loading", o);
+        screen = o->add<game::SplashScreen>();
+        screen->privacypanel = panel;
+        screen->loading = loading;
+        screen->privacyPolicyUrl = "https://example.com/privacy";
+        frame();
+    }
+};
+
+TEST_F(Splash, OnlyExactlyOneCountsAsConsent) {
+    w.prefs().setInt("privacy", 5);
+    place();
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FALSE(loading->activeSelf());
+    w.setTimeScale(0);  // real-time waits: 1 s, then 2 s
+    screen->agree();
+    EXPECT_EQ(w.prefs().getInt("privacy", 0), 1);
+    run(1.05);
+    EXPECT_TRUE(loading->activeSelf());
+    EXPECT_FALSE(panel->activeSelf());
+    run(1.9);
+    EXPECT_EQ(w.scenes().activeIndex(), 0);
+    run(0.1);
+    EXPECT_EQ(w.scenes().activeIndex(), 1);
+}
+
+TEST_F(Splash, StoredConsentLoadsTheMenuTwoSecondsAfterStart) {
+    w.prefs().setInt("privacy", 1);
+    place();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(loading->activeSelf());
+    run(2.05);
+    EXPECT_EQ(w.scenes().activeIndex(), 1);
+}
+
+TEST_F(Splash, TheOlderMenuFillsItsBarOverFiveScaledSecondsThenTheCityActivates) {
+    eng::Object* o = make("OldMenu");
+    auto* menu = o->add<game::MenuManagerGame>();
+    menu->loadingScreen = make("LoadingScreen", o, false);
+    menu->loadingFillImage = make("Bar", o)->add<eng::Image>();
+    menu->loadingText = make("Percent", o)->add<eng::Text>();
+    menu->TotalEarning = make("Cash", o)->add<eng::Text>();
+    w.prefs().setInt("Cash", 1234);
+    frame();
+    EXPECT_EQ(menu->TotalEarning->text, "1234");
+    menu->PlayGame();
+    EXPECT_TRUE(menu->loadingScreen->activeSelf());
+    run(2.5);
+    EXPECT_NEAR(menu->loadingFillImage->fillAmount(), 0.5f, 0.02f);
+    EXPECT_EQ(menu->loadingText->text.rfind("Loading... ", 0), 0u);
+    EXPECT_EQ(w.scenes().activeIndex(), 0);
+    // the menu goes with its scene: read it through a handle until the city is active
+    eng::Handle<eng::Text> percent = menu->loadingText;
+    std::string last;
+    for (int i = 0; i < 120 && w.scenes().activeIndex() == 0; ++i) {
+        last = percent->text;
+        frame();
+    }
+    EXPECT_EQ(last, "Loading... 100%");
+    EXPECT_EQ(w.scenes().activeIndex(), 2);
+    EXPECT_NEAR(w.time().realUs / 1e6, 5.1, 0.1);
 }
 
 }  // namespace
