@@ -285,67 +285,50 @@ void Ads_Manager::OnAdRevenuePaidEvent(const std::string& adUnitId, const Max::A
 
 // ---- mediation banners and MRec
 
-void Ads_Manager::InitializeSmallBanner() {
-    Max::AdEvents& e = max().bannerEvents;
-    listen(e.loaded, "OnBannerAdLoadedEvent", [](Ads_Manager& m, const std::string&, const Max::AdInfo&) {
-        m.world().log().info("Banner ad loaded");
-        m.isBannerShowing_ = true;
-        if (m.isShowBanner) m.ShowSmallBanner();
-    });
-    listen(e.loadFailed, "OnBannerAdFailedEvent",
-           [](Ads_Manager& m, const std::string&, const Max::ErrorInfo& err) {
-               m.world().log().info("Banner ad failed to load with error code: " + err.text());
-               m.isBannerShowing_ = false;
-           });
-    listen(e.clicked, "OnBannerAdClickedEvent", [](Ads_Manager& m, const std::string&, const Max::AdInfo&) {
-        m.world().log().info("Banner ad clicked");
-        OppenApp_Not_Shown = true;
-    });
-    listen(e.revenuePaid, "OnAdRevenuePaidEvent",
+void Ads_Manager::listenRevenue(Max::AdEvents& events) {
+    listen(events.revenuePaid, "OnAdRevenuePaidEvent",
            [](Ads_Manager& m, const std::string& id, const Max::AdInfo& info) {
                m.OnAdRevenuePaidEvent(id, info);
            });
+}
+
+void Ads_Manager::listenView(Max::AdEvents& events, const ViewHandlers& h) {
+    listen(events.loaded, h.loaded, [h](Ads_Manager& m, const std::string&, const Max::AdInfo&) {
+        m.world().log().info(std::string(h.kind) + " ad loaded");
+        m.*h.flag = true;
+        if (h.showOnLoad && m.isShowBanner) (m.*h.showOnLoad)();
+    });
+    listen(events.loadFailed, h.failed, [h](Ads_Manager& m, const std::string&, const Max::ErrorInfo& err) {
+        m.world().log().info(std::string(h.kind) + " ad failed to load with error code: " + err.text());
+        m.*h.flag = false;
+    });
+    listen(events.clicked, h.clicked, [h](Ads_Manager& m, const std::string&, const Max::AdInfo&) {
+        m.world().log().info(std::string(h.kind) + " ad clicked");
+        OppenApp_Not_Shown = true;
+    });
+}
+
+// The banner events are shared by both banner units and the handlers do not look at the unit, so
+// with both set up every banner event reaches both handler sets.
+void Ads_Manager::InitializeSmallBanner() {
+    listenView(max().bannerEvents,
+               {"Banner", "OnBannerAdLoadedEvent", "OnBannerAdFailedEvent", "OnBannerAdClickedEvent",
+                &Ads_Manager::isBannerShowing_, &Ads_Manager::ShowSmallBanner});
+    listenRevenue(max().bannerEvents);
     LoadSmallBanner();
 }
 
 void Ads_Manager::InitializeSmallBanner2() {
-    Max::AdEvents& e = max().bannerEvents;
-    listen(e.loaded, "OnBannerAdLoadedEvent2", [](Ads_Manager& m, const std::string&, const Max::AdInfo&) {
-        m.world().log().info("Banner ad loaded");
-        m.isBanner2Showing_ = true;
-        if (m.isShowBanner) m.ShowSmallBanner2();
-    });
-    listen(e.loadFailed, "OnBannerAdFailedEvent2",
-           [](Ads_Manager& m, const std::string&, const Max::ErrorInfo& err) {
-               m.world().log().info("Banner ad failed to load with error code: " + err.text());
-               m.isBanner2Showing_ = false;
-           });
-    listen(e.clicked, "OnBannerAdClickedEvent2", [](Ads_Manager& m, const std::string&, const Max::AdInfo&) {
-        m.world().log().info("Banner ad clicked");
-        OppenApp_Not_Shown = true;
-    });
+    listenView(max().bannerEvents,
+               {"Banner", "OnBannerAdLoadedEvent2", "OnBannerAdFailedEvent2", "OnBannerAdClickedEvent2",
+                &Ads_Manager::isBanner2Showing_, &Ads_Manager::ShowSmallBanner2});
     LoadSmallBanner2();
 }
 
 void Ads_Manager::InitializeMediumBanner() {
-    Max::AdEvents& e = max().mrecEvents;
-    listen(e.loaded, "OnMRecAdLoadedEvent", [](Ads_Manager& m, const std::string&, const Max::AdInfo&) {
-        m.world().log().info("MRec ad loaded");
-        m.isMRecShowing_ = true;
-    });
-    listen(e.loadFailed, "OnMRecAdFailedEvent",
-           [](Ads_Manager& m, const std::string&, const Max::ErrorInfo& err) {
-               m.world().log().info("MRec ad failed to load with error code: " + err.text());
-               m.isMRecShowing_ = false;
-           });
-    listen(e.clicked, "OnMRecAdClickedEvent", [](Ads_Manager& m, const std::string&, const Max::AdInfo&) {
-        m.world().log().info("MRec ad clicked");
-        OppenApp_Not_Shown = true;
-    });
-    listen(e.revenuePaid, "OnAdRevenuePaidEvent",
-           [](Ads_Manager& m, const std::string& id, const Max::AdInfo& info) {
-               m.OnAdRevenuePaidEvent(id, info);
-           });
+    listenView(max().mrecEvents, {"MRec", "OnMRecAdLoadedEvent", "OnMRecAdFailedEvent",
+                                  "OnMRecAdClickedEvent", &Ads_Manager::isMRecShowing_, nullptr});
+    listenRevenue(max().mrecEvents);
     LoadMediumBanner();
 }
 
@@ -461,10 +444,7 @@ void Ads_Manager::InitializeInterstitialAds() {
            });
     listen(e.hidden, "OnInterstitialDismissedEvent",
            [](Ads_Manager& m, const std::string&, const Max::AdInfo&) { m.OnInterstitialDismissedEvent(); });
-    listen(e.revenuePaid, "OnAdRevenuePaidEvent",
-           [](Ads_Manager& m, const std::string& id, const Max::AdInfo& info) {
-               m.OnAdRevenuePaidEvent(id, info);
-           });
+    listenRevenue(e);
     listen(e.clicked, "OnInterstitialAdClickedEvent",
            [](Ads_Manager& m, const std::string&, const Max::AdInfo&) {
                m.world().log().info("Interstitial Ad is Clicked");
@@ -492,10 +472,8 @@ void Ads_Manager::ShowInterstitial() {
     }
 }
 
-void Ads_Manager::OnInterstitialDismissedEvent() {
-    world().log().info("Interstitial dismissed");
-    world().setTimeScale(1);
-    LoadInterstitial();
+// An interstitial of either network has closed.
+void Ads_Manager::appOpenAfterInterstitial() {
     if (remote(&R::IsAppOpenShow)) {
         if (remote(&R::AdmobAppOpen))
             ShowAdmobAppOpenAd();
@@ -503,6 +481,13 @@ void Ads_Manager::OnInterstitialDismissedEvent() {
             ShowAppOpen();
     }
     if (remote(&R::doubleAppOpen) && remote(&R::AdmobAppOpen)) ShowAdmobAppOpenAd2();
+}
+
+void Ads_Manager::OnInterstitialDismissedEvent() {
+    world().log().info("Interstitial dismissed");
+    world().setTimeScale(1);
+    LoadInterstitial();
+    appOpenAfterInterstitial();
     OppenApp_Not_Shown = true;
 }
 
@@ -541,10 +526,7 @@ void Ads_Manager::InitializeRewardedAds() {
            [](Ads_Manager& m, const std::string&, const Max::Reward&, const Max::AdInfo&) {
                m.OnRewardedAdReceivedRewardEvent();
            });
-    listen(e.revenuePaid, "OnAdRevenuePaidEvent",
-           [](Ads_Manager& m, const std::string& id, const Max::AdInfo& info) {
-               m.OnAdRevenuePaidEvent(id, info);
-           });
+    listenRevenue(e);
     LoadRewardedVideo();
 }
 
@@ -594,10 +576,7 @@ void Ads_Manager::InitializeAppOppen() {
     listen(e.clicked, "OnAppOpenClickedEvent", [](Ads_Manager& m, const std::string&, const Max::AdInfo&) {
         m.world().log().info("AppOpen AD is Clicked");
     });
-    listen(e.revenuePaid, "OnAdRevenuePaidEvent",
-           [](Ads_Manager& m, const std::string& id, const Max::AdInfo& info) {
-               m.OnAdRevenuePaidEvent(id, info);
-           });
+    listenRevenue(e);
     listen(e.loaded, "OnAppOpenLoadedEvent", [](Ads_Manager& m, const std::string&, const Max::AdInfo&) {
         if (!firstOpen) return;
         firstOpen = false;
@@ -767,13 +746,7 @@ void Ads_Manager::onAdmobInterstitialLoaded(Net2::FullScreenAd ad, std::optional
 void Ads_Manager::onAdmobInterstitialClosed() {
     iAdStatus = NotLoaded;
     LoadAdmobInterstitial();
-    if (remote(&R::IsAppOpenShow)) {
-        if (remote(&R::AdmobAppOpen))
-            ShowAdmobAppOpenAd();
-        else
-            ShowAppOpen();
-    }
-    if (remote(&R::doubleAppOpen) && remote(&R::AdmobAppOpen)) ShowAdmobAppOpenAd2();
+    appOpenAfterInterstitial();
     world().log().info("QV >> Admob: Interstitial Ad closed.");
     OppenApp_Not_Shown = true;
 }

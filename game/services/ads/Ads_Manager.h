@@ -161,6 +161,17 @@ private:
     template <class Event, class Fn>
     void listen(Event& event, const char* what, Fn fn);
 
+    // The loaded, failed and clicked handlers of a banner or the MRec; the loaded flag follows them.
+    struct ViewHandlers {
+        const char* kind;  // "Banner" or "MRec"
+        const char* loaded;
+        const char* failed;
+        const char* clicked;
+        bool Ads_Manager::*flag;
+        void (Ads_Manager::*showOnLoad)();  // with isShowBanner; none for the MRec
+    };
+    void listenView(eng::MediationSdk::AdEvents& events, const ViewHandlers& handlers);
+    void listenRevenue(eng::MediationSdk::AdEvents& events);
     void onMediationReady();
     void InitializeSmallBanner();
     void InitializeSmallBanner2();
@@ -169,6 +180,7 @@ private:
     void InitializeRewardedAds();
     void InitializeAppOppen();
     void OnInterstitialDismissedEvent();
+    void appOpenAfterInterstitial();
     void OnRewardedAdReceivedRewardEvent();
     void showAdmobAppOpen(AppOpenUnit& unit);
     void loadAdmobAppOpen(AppOpenUnit& unit);
