@@ -29,7 +29,7 @@ public:
     const std::string& skyboxName() const { return skybox_; }
 
 private:
-    World& world_;
+    [[maybe_unused]] World& world_;  // kept for the renderer to come
     std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
     std::string skybox_;
 };
