@@ -44,7 +44,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
             text = "(deleted)";
         transcript("pref " + key + " = " + text);
     });
-    w.platform().addQuitHook([&w] { w.prefs().save(); });
+    w.quitting().subscribe([&w] { w.prefs().save(); });
     w.sceneLoaded().subscribe([this](eng::Scene& s) {
         transcript("scene " + std::to_string(s.buildIndex) + " \"" + s.name + "\" loaded");
     });
