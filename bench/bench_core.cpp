@@ -1,11 +1,7 @@
-// Core costs: a frame of many updating components, delayed calls, preference sets and gets.
+// Core costs: a frame of many updating components, delayed calls.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <cstdio>
-
 #include "engine/core/World.h"
-#include "engine/prefs/PrefStore.h"
 
 namespace {
 
@@ -46,6 +42,50 @@ void BM_PlainLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLoop)->Arg(10'000);
 
+// A component with no per-frame work.
+struct Idle : eng::Component {
+    int value = 0;
+};
+
+// 10,000 components of which one in ten updates: the frame should cost about the updating ones.
+void BM_FrameOfSparseUpdates(benchmark::State& state) {
+    eng::World w;
+    const int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        eng::Object* o = w.createObject("o");
+        if (i % 10 == 0)
+            o->add<Spinner>();
+        else
+            o->add<Idle>();
+    }
+    w.frame(33'333);
+    for (auto _ : state)
+        w.frame(33'333);
+    state.SetItemsProcessed(state.iterations() * (n / 10));
+}
+BENCHMARK(BM_FrameOfSparseUpdates)->Arg(10'000);
+
+// The updating tenth's virtual calls from a plain vector, for comparison (objects interleaved as above).
+void BM_PlainLoopSparse(benchmark::State& state) {
+    eng::World w;
+    const int n = static_cast<int>(state.range(0));
+    std::vector<eng::Component*> v;
+    for (int i = 0; i < n; ++i) {
+        eng::Object* o = w.createObject("o");
+        if (i % 10 == 0)
+            v.push_back(o->add<Spinner>());
+        else
+            o->add<Idle>();
+    }
+    for (auto _ : state) {
+        for (eng::Component* c : v)
+            c->update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * (n / 10));
+}
+BENCHMARK(BM_PlainLoopSparse)->Arg(10'000);
+
 void BM_DelayedCalls(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -61,37 +101,6 @@ void BM_DelayedCalls(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_DelayedCalls)->Arg(100'000)->Unit(benchmark::kMillisecond);
-
-void BM_PrefSet(benchmark::State& state) {
-    eng::Log log;
-    std::string path = "/tmp/bench_prefs_" + std::to_string(getpid()) + ".db";
-    std::remove(path.c_str());
-    auto store = eng::PrefStore::open(path, log);
-    int i = 0;
-    for (auto _ : state) {
-        store->setInt("key" + std::to_string(i % 100), i);
-        ++i;
-    }
-    state.SetItemsProcessed(state.iterations());
-    store.reset();
-    for (const char* ext : {"", "-wal", "-shm"})
-        std::remove((path + ext).c_str());
-}
-BENCHMARK(BM_PrefSet);
-
-void BM_PrefGet(benchmark::State& state) {
-    eng::Log log;
-    auto store = eng::PrefStore::open(":memory:", log);
-    for (int i = 0; i < 100; ++i)
-        store->setInt("key" + std::to_string(i), i);
-    int i = 0;
-    long sum = 0;
-    for (auto _ : state)
-        sum += store->getInt("key" + std::to_string(i++ % 100));
-    benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_PrefGet);
 
 }  // namespace
 

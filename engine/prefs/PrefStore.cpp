@@ -5,15 +5,19 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 #include <sqlite3.h>
 
-#include "engine/core/Log.h"
+#include "engine/log/Assert.h"
+#include "engine/log/Log.h"
 
 namespace eng {
 
@@ -26,6 +30,11 @@ constexpr int kSchemaVersion = 1;
 constexpr int kTypeInt = 0;
 constexpr int kTypeFloat = 1;
 constexpr int kTypeString = 2;
+
+// The log is folded back into the main file, off the main thread, once it holds this many pages.
+constexpr int kCheckpointPages = 4000;
+// How long opening waits for another program's lock before leaving the file alone.
+constexpr int kBusyTimeoutMs = 1000;
 
 constexpr const char* kCreateSchema =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
@@ -56,6 +65,7 @@ private:
     int rc_ = SQLITE_OK;
 };
 
+// Damaged files are moved aside; Failed ones are left alone.
 enum class Outcome { Ok, Damaged, Failed };
 
 struct Attempt {
@@ -70,18 +80,14 @@ bool pathExists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
-// A failed step either means the file is bad (move it aside) or the moment is bad (leave it alone).
-Outcome classify(int rc, const std::string& path) {
+// A failed step either means the content is bad (move it aside) or the file or the moment is bad:
+// locked, unreadable, out of space (leave it alone, so nothing stored in it is lost).
+Outcome classify(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
             return Outcome::Damaged;
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_READONLY:
-        case SQLITE_AUTH:
-            return pathExists(path) ? Outcome::Damaged : Outcome::Failed;
         default:
             return Outcome::Failed;
     }
@@ -95,9 +101,9 @@ Attempt fail(Attempt a, Outcome outcome, std::string reason) {
     return a;
 }
 
-Attempt failRc(Attempt a, int rc, const std::string& path) {
+Attempt failRc(Attempt a, int rc) {
     std::string reason = a.db ? sqlite3_errmsg(a.db) : sqlite3_errstr(rc);
-    return fail(std::move(a), classify(rc, path), std::move(reason));
+    return fail(std::move(a), classify(rc), std::move(reason));
 }
 
 bool schemaMatches(sqlite3* db, int& rc) {
@@ -157,20 +163,27 @@ std::string firstRow(sqlite3* db, const char* sql, int& rc) {
     return out;
 }
 
+struct Problem {
+    Outcome outcome;
+    std::string reason;
+};
+
 // Looks at the file before SQLite does: SQLite may drop the side files of a main file it cannot read.
-std::optional<std::string> notADatabase(const std::string& path) {
+std::optional<Problem> headerProblem(const std::string& path) {
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
     if (!fs::exists(st)) return std::nullopt;
-    if (!fs::is_regular_file(st)) return "not a regular file";
+    if (!fs::is_regular_file(st)) return Problem{Outcome::Failed, "not a regular file"};
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
+    if (fd < 0) return Problem{Outcome::Failed, std::string("cannot be read: ") + std::strerror(errno)};
     char header[16];
     const ssize_t n = ::read(fd, header, sizeof header);
+    const int readError = errno;
     ::close(fd);
-    if (n < 0) return std::string("cannot be read: ") + std::strerror(errno);
+    if (n < 0) return Problem{Outcome::Failed, std::string("cannot be read: ") + std::strerror(readError)};
     if (n == 0) return std::nullopt;  // empty: a new database
-    if (n < 16 || std::memcmp(header, "SQLite format 3", 16) != 0) return "not a SQLite database";
+    if (n < 16 || std::memcmp(header, "SQLite format 3", 16) != 0)
+        return Problem{Outcome::Damaged, "not a SQLite database"};
     return std::nullopt;
 }
 
@@ -178,54 +191,59 @@ std::optional<std::string> notADatabase(const std::string& path) {
 Attempt tryOpen(const std::string& path, bool memory, Log& log) {
     Attempt a;
     if (!memory) {
-        if (auto problem = notADatabase(path)) return fail(std::move(a), Outcome::Damaged, *problem);
+        if (auto problem = headerProblem(path)) return fail(std::move(a), problem->outcome, problem->reason);
     }
     const char* file = memory ? ":memory:" : path.c_str();
     int rc = sqlite3_open_v2(file, &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return failRc(std::move(a), rc, path);
-    sqlite3_busy_timeout(a.db, 2000);
+    if (rc != SQLITE_OK) return failRc(std::move(a), rc);
+    sqlite3_busy_timeout(a.db, kBusyTimeoutMs);
 
     if (!memory) {
         std::string check = firstRow(a.db, "PRAGMA quick_check", rc);
-        if (rc != SQLITE_OK) return failRc(std::move(a), rc, path);
+        if (rc != SQLITE_OK) return failRc(std::move(a), rc);
         if (check != "ok") return fail(std::move(a), Outcome::Damaged, "damaged: " + check);
-        if (sqlite3_db_readonly(a.db, "main") == 1) return fail(std::move(a), Outcome::Damaged, "read-only");
+        if (sqlite3_db_readonly(a.db, "main") == 1) return fail(std::move(a), Outcome::Failed, "read-only");
     }
 
     // Recognise the file before changing anything in it.
     const std::string version = firstRow(a.db, "PRAGMA user_version", rc);
-    if (rc != SQLITE_OK) return failRc(std::move(a), rc, path);
+    if (rc != SQLITE_OK) return failRc(std::move(a), rc);
     const std::string objects = firstRow(a.db, "SELECT count(*) FROM sqlite_master", rc);
-    if (rc != SQLITE_OK) return failRc(std::move(a), rc, path);
+    if (rc != SQLITE_OK) return failRc(std::move(a), rc);
     const bool fresh = version == "0" && objects == "0";
     if (!fresh) {
         if (version != std::to_string(kSchemaVersion))
             return fail(std::move(a), Outcome::Damaged, "unknown schema version " + version);
         if (!schemaMatches(a.db, rc)) {
-            if (rc != SQLITE_OK) return failRc(std::move(a), rc, path);
+            if (rc != SQLITE_OK) return failRc(std::move(a), rc);
             return fail(std::move(a), Outcome::Damaged, "unknown schema");
         }
     }
 
     if (!memory) {
+        // small pages: a set writes one small frame to the log (the size only takes on a new file)
+        if (fresh && sqlite3_exec(a.db, "PRAGMA page_size = 1024", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return failRc(std::move(a), sqlite3_errcode(a.db));
         std::string mode = firstRow(a.db, "PRAGMA journal_mode = WAL", rc);
-        if (rc != SQLITE_OK) return failRc(std::move(a), rc, path);
+        if (rc != SQLITE_OK) return failRc(std::move(a), rc);
         if (mode != "wal")
             log.warning("Preference file " + path + " runs in journal mode " + mode + " instead of wal");
-        // FULL: each commit is synced before it returns
-        if (sqlite3_exec(a.db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
-            return failRc(std::move(a), sqlite3_errcode(a.db), path);
+        // NORMAL: a commit is written to the log but not synced; checkpoints sync. The log file is cut
+        // back to a few megabytes when it starts over.
+        if (sqlite3_exec(a.db, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 4194304", nullptr,
+                         nullptr, nullptr) != SQLITE_OK)
+            return failRc(std::move(a), sqlite3_errcode(a.db));
     }
 
     if (fresh) {
         rc = sqlite3_exec(a.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_exec(a.db, kCreateSchema, nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_exec(a.db, "COMMIT", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return failRc(std::move(a), rc, path);
+        if (rc != SQLITE_OK) return failRc(std::move(a), rc);
         return a;
     }
     loadRows(a, log, rc);
-    if (rc != SQLITE_OK) return failRc(std::move(a), rc, path);
+    if (rc != SQLITE_OK) return failRc(std::move(a), rc);
     return a;
 }
 
@@ -262,14 +280,128 @@ std::optional<std::string> moveAside(const std::string& path, std::string& error
 
 }  // namespace
 
+namespace detail {
+
+// Every statement a set, delete or transaction runs, prepared once.
+struct PrefStatements {
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+
+    explicit PrefStatements(sqlite3* db) {
+        prepare(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", upsert);
+        prepare(db, "DELETE FROM prefs WHERE key = ?1", remove);
+        prepare(db, "DELETE FROM prefs", removeAll);
+        prepare(db, "BEGIN IMMEDIATE", begin);
+        prepare(db, "COMMIT", commit);
+        prepare(db, "ROLLBACK", rollback);
+    }
+    ~PrefStatements() {
+        for (sqlite3_stmt* st : {upsert, remove, removeAll, begin, commit, rollback})
+            sqlite3_finalize(st);
+    }
+    PrefStatements(const PrefStatements&) = delete;
+    PrefStatements& operator=(const PrefStatements&) = delete;
+
+    bool ok() const { return upsert && remove && removeAll && begin && commit && rollback; }
+
+    // Runs a statement to its end and makes it ready for the next run.
+    static bool run(sqlite3_stmt* st) {
+        if (!st) return false;
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        return rc == SQLITE_DONE;
+    }
+
+private:
+    static void prepare(sqlite3* db, const char* sql, sqlite3_stmt*& out) {
+        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(out);
+            out = nullptr;
+        }
+    }
+};
+
+// Folds the log back into the main file on a connection of its own, so the main thread never
+// waits for the syncs a checkpoint makes. Passive: it never blocks a writer.
+class PrefCheckpointer {
+public:
+    explicit PrefCheckpointer(std::string path) : path_(std::move(path)), thread_([this] { run(); }) {}
+    ~PrefCheckpointer() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    PrefCheckpointer(const PrefCheckpointer&) = delete;
+    PrefCheckpointer& operator=(const PrefCheckpointer&) = delete;
+
+    void request() {
+        {
+            std::lock_guard lock(mutex_);
+            requested_ = true;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void run() {
+        sqlite3* db = nullptr;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || requested_; });
+            if (stop_) break;
+            requested_ = false;
+            lock.unlock();
+            if (!db && sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+                sqlite3_close_v2(db);
+                db = nullptr;
+            }
+            // a failure here only leaves the log longer; save() reports what matters
+            if (db) sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+        lock.unlock();
+        sqlite3_close_v2(db);
+    }
+
+    std::string path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool requested_ = false;
+    bool stop_ = false;
+    std::thread thread_;  // last: starts after the members above exist
+};
+
+}  // namespace detail
+
+namespace {
+
+// Bitwise for floats, so 0 and -0 differ and a NaN equals itself.
+bool sameValue(const PrefStore::Value& a, const PrefStore::Value& b) {
+    const float* fa = std::get_if<float>(&a);
+    const float* fb = std::get_if<float>(&b);
+    if (fa && fb) return std::memcmp(fa, fb, sizeof(float)) == 0;
+    return a == b;
+}
+
+}  // namespace
+
+std::unique_ptr<PrefStore> PrefStore::inMemoryFallback(const std::string& intendedPath, Log& log) {
+    Attempt a = tryOpen({}, true, log);
+    auto store = std::unique_ptr<PrefStore>(new PrefStore(a.db, {}, log));
+    store->intendedPath_ = intendedPath;
+    return store;
+}
+
 std::unique_ptr<PrefStore> PrefStore::open(std::string path, Log& log) {
-    auto inMemory = [&log](bool fallback) {
-        Attempt a = tryOpen({}, true, log);
-        auto store = std::unique_ptr<PrefStore>(new PrefStore(a.db, {}, log));
-        store->fallback_ = fallback;
-        return store;
-    };
-    if (path.empty() || path == ":memory:") return inMemory(false);
+    if (path.empty() || path == ":memory:") return inMemoryFallback({}, log);
 
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) {
@@ -278,7 +410,7 @@ std::unique_ptr<PrefStore> PrefStore::open(std::string path, Log& log) {
         if (ec) {
             log.error("Could not create the preference folder " + parent.string() + " (" + ec.message() +
                       "); preferences are kept in memory only");
-            return inMemory(true);
+            return inMemoryFallback(path, log);
         }
     }
 
@@ -289,7 +421,7 @@ std::unique_ptr<PrefStore> PrefStore::open(std::string path, Log& log) {
         if (!aside) {
             log.error("Preference file " + path + " is unreadable (" + a.reason +
                       ") and could not be moved aside (" + error + "); preferences are kept in memory only");
-            return inMemory(true);
+            return inMemoryFallback(path, log);
         }
         log.error("Preference file " + path + " is unreadable (" + a.reason + "); moved it to " + *aside +
                   " and started on defaults");
@@ -297,18 +429,43 @@ std::unique_ptr<PrefStore> PrefStore::open(std::string path, Log& log) {
     }
     if (a.outcome != Outcome::Ok) {
         log.error("Could not open preference file " + path + " (" + a.reason +
-                  "); preferences are kept in memory only");
-        return inMemory(true);
+                  "); left it as it is and kept preferences in memory only");
+        return inMemoryFallback(path, log);
     }
     auto store = std::unique_ptr<PrefStore>(new PrefStore(a.db, path, log));
     store->cache_ = std::move(a.values);
     return store;
 }
 
-PrefStore::PrefStore(sqlite3* db, std::string path, Log& log) : db_(db), path_(std::move(path)), log_(log) {}
+PrefStore::PrefStore(sqlite3* db, std::string path, Log& log)
+    : db_(db), path_(std::move(path)), intendedPath_(path_), log_(log) {
+    statements_ = std::make_unique<detail::PrefStatements>(db_);
+    if (!statements_->ok())
+        log_.error(std::string("Could not prepare the preference store: ") + sqlite3_errmsg(db_));
+    if (!path_.empty()) {
+        // checkpoints happen off the main thread, never inside a commit
+        sqlite3_wal_autocheckpoint(db_, 0);
+        checkpointer_ = std::make_unique<detail::PrefCheckpointer>(path_);
+        sqlite3_wal_hook(db_, &PrefStore::onWalCommit, this);
+    }
+}
 
 PrefStore::~PrefStore() {
+    if (db_) sqlite3_wal_hook(db_, nullptr, nullptr);
+    checkpointer_.reset();
+    statements_.reset();
     sqlite3_close_v2(db_);
+}
+
+int PrefStore::onWalCommit(void* self, sqlite3*, const char*, int pages) {
+    auto* store = static_cast<PrefStore*>(self);
+    if (pages < store->checkpointAskedAt_) store->checkpointAskedAt_ = 0;  // the log started over
+    // ask once per threshold crossed, not on every commit
+    if (pages >= store->checkpointAskedAt_ + kCheckpointPages && store->checkpointer_) {
+        store->checkpointAskedAt_ = pages;
+        store->checkpointer_->request();
+    }
+    return SQLITE_OK;
 }
 
 int PrefStore::getInt(const std::string& key, int def) const {
@@ -347,24 +504,33 @@ bool PrefStore::hasKey(const std::string& key) const {
 }
 
 void PrefStore::deleteKey(const std::string& key) {
-    if (!cache_.contains(key) && !unsaved_.contains(key)) return;
     put(key, std::monostate{});
 }
 
 void PrefStore::deleteAll() {
     std::vector<std::string> removed = keys();
+    for (const auto& [key, value] : unsaved_)
+        if (!cache_.contains(key)) removed.push_back(key);  // a delete that did not reach the file yet
+    if (removed.empty()) return;
     cache_.clear();
-    const bool written = exec("DELETE FROM prefs");
+    const bool written = detail::PrefStatements::run(statements_->removeAll);
     if (!written) log_.error(std::string("Could not delete the stored preferences: ") + sqlite3_errmsg(db_));
     for (const std::string& key : removed)
         settle(key, std::monostate{}, written);
 }
 
 void PrefStore::put(const std::string& key, Value value) {
+    auto it = cache_.find(key);
+    const bool same =
+        it == cache_.end() ? std::holds_alternative<std::monostate>(value) : sameValue(it->second, value);
+    // an unchanged value writes nothing, unless its last write has not reached the file
+    if (same && !unsaved_.contains(key)) return;
     if (std::holds_alternative<std::monostate>(value)) {
         cache_.erase(key);
+    } else if (it != cache_.end()) {
+        it->second = value;
     } else {
-        cache_.insert_or_assign(key, value);
+        cache_.emplace(key, value);
     }
     const bool written = writeRow(key, value);
     if (!written) log_.error("Could not store preference \"" + key + "\": " + sqlite3_errmsg(db_));
@@ -383,30 +549,26 @@ void PrefStore::settle(const std::string& key, Value value, bool written) {
 }
 
 bool PrefStore::writeRow(const std::string& key, const Value& value) {
+    const detail::PrefStatements& st = *statements_;
     if (std::holds_alternative<std::monostate>(value)) {
-        Statement del(db_, "DELETE FROM prefs WHERE key = ?1");
-        if (!del.ok()) return false;
-        del.bindText(1, key);
-        return del.step() == SQLITE_DONE;
+        if (!st.remove) return false;
+        sqlite3_bind_text(st.remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        return detail::PrefStatements::run(st.remove);
     }
-    Statement ins(db_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
-    if (!ins.ok()) return false;
-    ins.bindText(1, key);
+    if (!st.upsert) return false;
+    sqlite3_bind_text(st.upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (const int* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(ins.get(), 2, kTypeInt);
-        sqlite3_bind_int64(ins.get(), 3, *i);
+        sqlite3_bind_int(st.upsert, 2, kTypeInt);
+        sqlite3_bind_int64(st.upsert, 3, *i);
     } else if (const float* f = std::get_if<float>(&value)) {
-        sqlite3_bind_int(ins.get(), 2, kTypeFloat);
-        sqlite3_bind_double(ins.get(), 3, static_cast<double>(*f));
+        sqlite3_bind_int(st.upsert, 2, kTypeFloat);
+        sqlite3_bind_double(st.upsert, 3, static_cast<double>(*f));
     } else {
-        sqlite3_bind_int(ins.get(), 2, kTypeString);
-        ins.bindText(3, std::get<std::string>(value));
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_int(st.upsert, 2, kTypeString);
+        sqlite3_bind_text(st.upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    return ins.step() == SQLITE_DONE;
-}
-
-bool PrefStore::exec(const char* sql) {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return detail::PrefStatements::run(st.upsert);
 }
 
 void PrefStore::notify(const std::string& key, const Value& value) {
@@ -425,8 +587,9 @@ void PrefStore::transaction(const std::function<void()>& body) {
         body();
         return;
     }
-    if (!exec("BEGIN IMMEDIATE")) {
-        // still durable, one commit per write, just not all at once
+    ENG_ASSERT(committing_.empty(), "preference store");
+    if (!detail::PrefStatements::run(statements_->begin)) {
+        // still committed one write at a time, just not all at once
         log_.error(std::string("Could not begin a preference transaction: ") + sqlite3_errmsg(db_));
         body();
         return;
@@ -438,7 +601,7 @@ void PrefStore::transaction(const std::function<void()>& body) {
         body();
     } catch (...) {
         --transactionDepth_;
-        exec("ROLLBACK");
+        detail::PrefStatements::run(statements_->rollback);
         cache_ = cacheBefore;
         unsaved_ = unsavedBefore;
         committing_.clear();
@@ -447,7 +610,7 @@ void PrefStore::transaction(const std::function<void()>& body) {
     --transactionDepth_;
     auto done = std::move(committing_);
     committing_.clear();
-    if (exec("COMMIT")) {
+    if (detail::PrefStatements::run(statements_->commit)) {
         for (auto& [key, value] : done)
             unsaved_.erase(key);
         for (auto& [key, value] : done)
@@ -455,7 +618,7 @@ void PrefStore::transaction(const std::function<void()>& body) {
         return;
     }
     log_.error(std::string("Could not commit a preference transaction: ") + sqlite3_errmsg(db_));
-    if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+    if (!sqlite3_get_autocommit(db_)) detail::PrefStatements::run(statements_->rollback);
     for (auto& [key, value] : done)
         unsaved_.insert_or_assign(key, std::move(value));
 }
@@ -465,27 +628,33 @@ bool PrefStore::save() {
         log_.warning("Preference save inside a transaction does nothing");
         return false;
     }
-    bool ok = !fallback_;
+    bool ok = true;
+    if (fellBack()) {
+        log_.error("Preferences not saved: " + intendedPath_ +
+                   " could not be used; they are kept in memory only");
+        ok = false;
+    }
     if (!unsaved_.empty()) {
-        bool written = exec("BEGIN IMMEDIATE");
+        bool written = detail::PrefStatements::run(statements_->begin);
         for (const auto& [key, value] : unsaved_)
             written = written && writeRow(key, value);
-        written = written && exec("COMMIT");
+        written = written && detail::PrefStatements::run(statements_->commit);
         if (written) {
             auto done = std::move(unsaved_);
             unsaved_.clear();
             for (const auto& [key, value] : done)
                 notify(key, value);
         } else {
-            log_.error(std::string("Could not store preferences on save: ") + sqlite3_errmsg(db_));
-            if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+            log_.error(std::string("Preferences not saved: ") + sqlite3_errmsg(db_));
+            if (!sqlite3_get_autocommit(db_)) detail::PrefStatements::run(statements_->rollback);
             ok = false;
         }
     }
     if (!inMemory()) {
-        int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        // syncs the log, copies it into the main file, syncs that and empties the log
+        const int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         if (rc != SQLITE_OK) {
-            log_.error("Could not checkpoint preference file " + path_ + ": " + sqlite3_errmsg(db_));
+            log_.error("Preferences not saved: could not sync " + path_ + ": " + sqlite3_errmsg(db_));
             ok = false;
         }
     }

@@ -8,13 +8,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 namespace eng {
 namespace {
@@ -253,41 +255,112 @@ protected:
     }
 };
 
-TEST_F(KilledProcessTest, EverySetSurvives) {
-    constexpr int n = 200;
-    runAndKill([](PrefStore& s, int signal) {
-        for (int i = 0; i < n; ++i) {
-            const std::string key = "key" + std::to_string(i);
-            if (i % 3 == 0) s.setInt(key, i * 7);
-            if (i % 3 == 1) s.setFloat(key, static_cast<float>(i) / 8.0f);
-            if (i % 3 == 2) s.setString(key, "value " + std::to_string(i));
-        }
-        s.transaction([&] {
-            s.setInt("batch.a", 1);
-            s.setInt("batch.b", 2);
-        });
-        s.deleteKey("key0");
-        (void)!write(signal, "x", 1);
-    });
-    auto s = open();
-    EXPECT_FALSE(errorLogged());
-    EXPECT_FALSE(s->hasKey("key0"));
-    for (int i = 1; i < n; ++i) {
-        const std::string key = "key" + std::to_string(i);
-        SCOPED_TRACE(key);
-        switch (i % 3) {
-            case 0:
-                EXPECT_EQ(s->getInt(key, -1), i * 7);
-                break;
-            case 1:
-                EXPECT_EQ(s->getFloat(key, -1.0f), static_cast<float>(i) / 8.0f);
-                break;
-            default:
-                EXPECT_EQ(s->getString(key), "value " + std::to_string(i));
+// The child sets keys in a loop and reports each set that returned; it is killed while writing.
+TEST_F(KilledProcessTest, EverySetThatReturnedSurvives) {
+    constexpr int kKeys = 300;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        Log log;
+        auto s = PrefStore::open(path_, log);
+        for (int i = 0;; ++i) {
+            const std::string key = "key" + std::to_string(i % kKeys);
+            switch (i % 4) {
+                case 0:
+                    s->setInt(key, i);
+                    break;
+                case 1:
+                    s->setFloat(key, static_cast<float>(i));
+                    break;
+                case 2:
+                    s->setString(key, std::to_string(i));
+                    break;
+                default:
+                    s->transaction([&] {
+                        s->setInt("pair.a", i);
+                        s->setInt("pair.b", i);
+                    });
+            }
+            if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
         }
     }
-    EXPECT_EQ(s->getInt("batch.a"), 1);
-    EXPECT_EQ(s->getInt("batch.b"), 2);
+    close(fds[1]);
+    // read a few thousand reports, then kill the child in the middle of its loop
+    std::map<std::string, int> lastReported;
+    auto book = [&](int i) { lastReported[i % 4 == 3 ? "pair.a" : "key" + std::to_string(i % kKeys)] = i; };
+    int i = -1;
+    int reports = 0;
+    while (reports < 3000 && read(fds[0], &i, sizeof i) == sizeof i) {
+        book(i);
+        ++reports;
+    }
+    ASSERT_EQ(reports, 3000);
+    kill(child, SIGKILL);
+    while (read(fds[0], &i, sizeof i) == sizeof i)
+        book(i);  // reports already in the pipe
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    auto s = open();
+    EXPECT_FALSE(errorLogged());
+    EXPECT_EQ(s->getInt("pair.a", -1), s->getInt("pair.b", -2));  // the pair landed together
+    for (const auto& [key, reported] : lastReported) {
+        SCOPED_TRACE(key + " last reported at " + std::to_string(reported));
+        // the stored value is the one reported, or a later set that returned before the kill
+        int stored = -1;
+        switch (reported % 4) {
+            case 0:
+                stored = s->getInt(key, -1);
+                break;
+            case 1:
+                stored = static_cast<int>(s->getFloat(key, -1.0f));
+                break;
+            case 2:
+                stored = std::stoi(s->getString(key, "-1"));
+                break;
+            default:
+                stored = s->getInt(key, -1);
+        }
+        if (stored != reported) {
+            EXPECT_GT(stored, reported);
+            if (key != "pair.a") {
+                EXPECT_EQ(stored % kKeys, reported % kKeys);
+            }
+        }
+    }
+}
+
+TEST_F(PrefStoreTest, AnUnchangedValueWritesNothing) {
+    auto s = open();
+    int notified = 0;
+    s->setWriteObserver([&](const std::string&, const Value&) { ++notified; });
+    s->setInt("i", 3);
+    s->setFloat("f", 0.0f);
+    s->setString("s", "text");
+    s->deleteKey("gone");
+    ASSERT_EQ(notified, 3);
+    const auto walBefore = fs::file_size(path_ + "-wal");
+    for (int n = 0; n < 50; ++n) {
+        s->setInt("i", 3);
+        s->setFloat("f", 0.0f);
+        s->setString("s", "text");
+        s->deleteKey("gone");
+        s->transaction([&] { s->setInt("i", 3); });
+    }
+    EXPECT_EQ(notified, 3);
+    EXPECT_EQ(fs::file_size(path_ + "-wal"), walBefore);
+    // a change that compares equal as a number is still a change
+    s->setFloat("f", -0.0f);
+    s->setString("s", "text ");
+    EXPECT_EQ(notified, 5);
+    EXPECT_GT(fs::file_size(path_ + "-wal"), walBefore);
+    s.reset();
+    EXPECT_TRUE(std::signbit(open()->getFloat("f", 1.0f)));
 }
 
 TEST_F(KilledProcessTest, UnfinishedTransactionLeavesNoPart) {
@@ -452,16 +525,95 @@ TEST_F(PrefStoreTest, InMemoryStores) {
     EXPECT_TRUE(log_.lines().empty());
 }
 
-TEST_F(PrefStoreTest, NoUsableFolderRunsInMemoryAndSaveReportsIt) {
-    writeBytes(dir_ / "plainfile", "x");
-    path_ = (dir_ / "plainfile" / "prefs.db").string();
-    auto s = open();
-    EXPECT_TRUE(errorLogged());
-    EXPECT_TRUE(s->inMemory());
-    s->setInt("a", 4);
-    EXPECT_EQ(s->getInt("a"), 4);
-    EXPECT_FALSE(s->save());
-    EXPECT_EQ(readBytes(dir_ / "plainfile"), "x");
+// A store that cannot use its file goes on in memory with an error, and save() says so; a file whose
+// content is not a store is moved aside; a file that is only out of reach is left as it is.
+TEST_F(PrefStoreTest, UnusableFilesStartOnDefaultsAndLoseNothingStored) {
+    struct Holder {
+        sqlite3* db = nullptr;
+        ~Holder() { sqlite3_close(db); }
+    };
+    struct Case {
+        const char* name;
+        // Prepares the trouble; returns the path to open. May keep a connection open in `holder`.
+        std::function<std::string(const fs::path& dir, Holder& holder)> make;
+        bool movedAside;    // content that is not a store
+        bool fileBacked;    // the store then runs on a fresh file, not in memory
+        const char* error;  // part of the error logged at open
+    };
+    auto storeWithCoins = [](const std::string& path) {
+        Log log;
+        PrefStore::open(path, log)->setInt("coins", 7);
+    };
+    const Case cases[] = {
+        {"a file that is not a database",
+         [](const fs::path& dir, Holder&) {
+             writeBytes(dir / "prefs.db", "plain text, not a database");
+             return (dir / "prefs.db").string();
+         },
+         true, true, "is unreadable (not a SQLite database); moved it to"},
+        {"a folder that is a file",
+         [](const fs::path& dir, Holder&) {
+             writeBytes(dir / "plainfile", "x");
+             return (dir / "plainfile" / "prefs.db").string();
+         },
+         false, false, "Could not create the preference folder"},
+        {"a path that is a folder",
+         [](const fs::path& dir, Holder&) {
+             fs::create_directories(dir / "prefs.db" / "inside");
+             return (dir / "prefs.db").string();
+         },
+         false, false, "(not a regular file); left it as it is"},
+        {"a file another program holds locked",
+         [&](const fs::path& dir, Holder& holder) {
+             const std::string path = (dir / "prefs.db").string();
+             storeWithCoins(path);
+             EXPECT_EQ(sqlite3_open(path.c_str(), &holder.db), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(holder.db,
+                                    "PRAGMA locking_mode = EXCLUSIVE;"
+                                    "INSERT OR REPLACE INTO prefs VALUES('other', 0, 1)",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             return path;
+         },
+         false, false, "left it as it is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        log_.clear();
+        std::string before;
+        {
+            Holder holder;
+            path_ = c.make(dir_, holder);
+            if (fs::is_regular_file(path_)) before = readBytes(path_);
+            auto s = open();
+            ASSERT_TRUE(errorLogged());
+            EXPECT_TRUE(log_.contains(c.error)) << log_.lines().front().text;
+            EXPECT_EQ(s->inMemory(), !c.fileBacked);
+            EXPECT_EQ(s->getInt("coins", 3), 3);
+            s->setInt("coins", 10);  // goes on working
+            EXPECT_EQ(s->getInt("coins"), 10);
+            log_.clear();
+            EXPECT_EQ(s->save(), c.fileBacked);
+            EXPECT_EQ(errorLogged(), !c.fileBacked);
+            if (!c.fileBacked) {
+                EXPECT_TRUE(log_.contains("Preferences not saved: " + path_));
+            }
+        }
+        if (c.movedAside) {
+            EXPECT_EQ(readBytes(path_ + ".corrupt-1"), before);
+            EXPECT_EQ(open()->getInt("coins"), 10);
+        } else {
+            EXPECT_FALSE(fs::exists(path_ + ".corrupt-1"));
+            if (!before.empty()) {
+                // what was stored is still there once the file can be reached again
+                auto s = open();
+                EXPECT_EQ(s->getInt("coins"), 7);
+                EXPECT_EQ(s->getInt("other"), 1);
+            }
+        }
+    }
 }
 
 TEST(DefaultPrefsPath, DataFolderChoice) {
