@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PlayDriver.h"
+#include "app/SceneCheck.h"
 
 int main(int argc, char** argv) {
     play::Options options;
@@ -16,11 +17,10 @@ int main(int argc, char** argv) {
         case play::Command::Run:
             break;
     }
-    if (options.check) {
-        // the scene checker lands here: runCheck(options.checkFiles, options.sceneRoot)
-        std::cerr << "nightthief: --check is not built yet\n";
-        return 2;
-    }
+    if (options.check)
+        return play::runCheck(options.checkFiles, options.sceneRoot.empty()
+                                                      ? std::string(NT_SOURCE_DIR) + "/game/scenes"
+                                                      : options.sceneRoot);
     play::Driver driver(options);
     return driver.run();
 }

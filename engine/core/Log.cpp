@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
+
 namespace eng {
 
 const char* logLevelName(LogLevel level) {
@@ -17,11 +19,22 @@ const char* logLevelName(LogLevel level) {
 }
 
 void Log::write(LogLevel level, std::string_view text) {
-    lines_.push_back({level, std::string(text)});
-    // copy: a sink may add or remove sinks
+    ENG_ASSERT(lines_.empty() || lines_.back().seq + 1 == nextSeq_, "log window");
+    lines_.push_back({level, std::string(text), nextSeq_++});
+    while (lines_.size() > capacity_)
+        lines_.pop_front();
+    if (sinks_.empty()) return;
+    // copies: a sink may add or remove sinks, or write lines that push this one out of the window
+    const LogLine line = lines_.back();
     auto sinks = sinks_;
     for (auto& [id, sink] : sinks)
-        sink(lines_.back());
+        sink(line);
+}
+
+void Log::setCapacity(std::size_t lines) {
+    capacity_ = std::max<std::size_t>(lines, 1);
+    while (lines_.size() > capacity_)
+        lines_.pop_front();
 }
 
 int Log::addSink(Sink sink) {
@@ -33,9 +46,13 @@ void Log::removeSink(int id) {
     std::erase_if(sinks_, [id](const auto& s) { return s.first == id; });
 }
 
-bool Log::contains(std::string_view substring) const {
-    return std::any_of(lines_.begin(), lines_.end(),
-                       [&](const LogLine& l) { return l.text.find(substring) != std::string::npos; });
+const LogLine* Log::findFrom(uint64_t from, std::string_view substring) const {
+    // numbers in the window are consecutive, so the start is found by offset
+    const uint64_t first = firstSeq();
+    const std::size_t start = from <= first ? 0 : static_cast<std::size_t>(from - first);
+    for (std::size_t i = start; i < lines_.size(); ++i)
+        if (lines_[i].text.find(substring) != std::string::npos) return &lines_[i];
+    return nullptr;
 }
 
 }  // namespace eng

@@ -207,7 +207,7 @@ T* Object::getInParent() const {
 
 template <class T, class... Args>
 T* Object::add(Args&&... args) {
-    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    auto c = makeComponent<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     addComponent(std::move(c));
     return raw;

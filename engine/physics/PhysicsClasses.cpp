@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsClasses.h"
 
-#include "engine/core/Registry.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/physics/BoxCollider.h"

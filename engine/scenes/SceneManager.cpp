@@ -1,11 +1,14 @@
 #include "engine/scenes/SceneManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/scenes/SceneSpec.h"
@@ -44,12 +47,15 @@ bool knownKey(const std::string& k, const char* const* begin, const char* const*
 
 // An integer in [lo, hi], written as an integer or as a float with no fraction.
 bool intInRange(const Json& j, long long lo, long long hi) {
-    if (j.is_number_unsigned())
-        return j.get<unsigned long long>() <= static_cast<unsigned long long>(hi) && lo <= 0;
+    if (j.is_number_unsigned()) {
+        auto u = j.get<unsigned long long>();
+        return u <= static_cast<unsigned long long>(hi) &&
+               (lo <= 0 || u >= static_cast<unsigned long long>(lo));
+    }
     if (j.is_number_integer()) return j.get<long long>() >= lo && j.get<long long>() <= hi;
     if (j.is_number_float()) {
         double d = j.get<double>();
-        return d == static_cast<double>(static_cast<long long>(d)) && d >= static_cast<double>(lo) &&
+        return std::isfinite(d) && d == std::trunc(d) && d >= static_cast<double>(lo) &&
                d <= static_cast<double>(hi);
     }
     return false;
@@ -556,12 +562,24 @@ bool SceneManager::loadBuildTable(const std::string& file, std::string* error) {
             return false;
         }
         BuildEntry e;
-        e.index = s["index"].get<int>();
         e.name = s["name"].get<std::string>();
+        if (!intInRange(s["index"], 0, std::numeric_limits<int>::max())) {
+            if (error)
+                *error =
+                    file + ": " + e.name + ": index: expected a build index 0.., got " + s["index"].dump();
+            return false;
+        }
+        e.index = s["index"].get<int>();
         e.file = s["file"].get<std::string>();
-        if (s.contains("aliases"))
+        if (s.contains("aliases")) {
+            if (!s["aliases"].is_array() || !std::all_of(s["aliases"].begin(), s["aliases"].end(),
+                                                         [](const Json& a) { return a.is_string(); })) {
+                if (error) *error = file + ": " + e.name + ": aliases: expected a list of names";
+                return false;
+            }
             for (auto& a : s["aliases"])
                 e.aliases.push_back(a.get<std::string>());
+        }
         table.push_back(std::move(e));
     }
     table_ = std::move(table);
@@ -667,7 +685,6 @@ std::shared_ptr<const SpecTree> SceneManager::readTree(const std::string& path,
     auto tree = std::make_shared<SpecTree>();
     tree->file = path;
     tree->docs.push_back(doc);
-    const std::size_t before = errors.size();
     SceneReader reader(world_, *this, *tree, errors);
     if (doc->is_object() && doc->contains("objects")) {
         reader.readObjects((*doc)["objects"]);
@@ -678,7 +695,7 @@ std::shared_ptr<const SpecTree> SceneManager::readTree(const std::string& path,
         return nullptr;
     }
     reader.checkFields();
-    return errors.size() == before ? tree : nullptr;
+    return tree;
 }
 
 std::shared_ptr<const SpecTree> SceneManager::readScene(const std::string& path, std::string* error) {

@@ -93,7 +93,8 @@ public:
     // Validates a file without creating anything.
     bool validateFile(const std::string& path, std::string* error);
     // Reads a scene, prefab or place file into its checked tree without creating anything; every error
-    // found is appended, as "FILE: /Object/Path: Component.field: what is wrong". nullptr on errors.
+    // found is appended, as "FILE: /Object/Path: Component.field: what is wrong". The tree is for
+    // reading only (nullptr when the file is not JSON); it must not be built when there were errors.
     std::shared_ptr<const SpecTree> readTree(const std::string& path, std::vector<std::string>& errors);
 
     Scene* activeScene();

@@ -1,6 +1,6 @@
 #include "engine/ui/UiClasses.h"
 
-#include "engine/core/Registry.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/input/InputClasses.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

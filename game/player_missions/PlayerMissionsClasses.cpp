@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Registry.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/player_missions/AC_FPSHandsAnimatorController.h"
@@ -31,10 +31,15 @@ void registerRig(eng::Registry& r) {
     r.add<P>("PlayerDetection")
         .field("ItemPikPos", &P::ItemPikPos)
         .field("ItemPikBtn", &P::ItemPikBtn)
+        .targetNeeds("Button")
         .field("ItemThrowBtn", &P::ItemThrowBtn)
+        .targetNeeds("Button")
         .field("DoorOpenBtn", &P::DoorOpenBtn)
+        .targetNeeds("Button")
         .field("DrwaDoorOpenBtn", &P::DrwaDoorOpenBtn)
+        .targetNeeds("Button")
         .field("DrwaPosDoorOpenBtn", &P::DrwaPosDoorOpenBtn)
+        .targetNeeds("Button")
         .field("detectText", &P::detectText)
         .field("objectNameText", &P::objectNameText)
         .field("colorhairAim", &P::colorhairAim)
@@ -45,6 +50,7 @@ void registerRig(eng::Registry& r) {
         .field("playerCrowBar", &P::playerCrowBar)
         .field("playerGun", &P::playerGun)
         .field("playerCar", &P::playerCar)
+        .targetNeeds("Rigidbody")
         .field("InstructionText", &P::InstructionText)
         .field("InstructionPanel", &P::InstructionPanel)
         .field("TotalEarning", &P::TotalEarning)
@@ -61,6 +67,7 @@ void registerRig(eng::Registry& r) {
         .field("FadeImage", &P::FadeImage)
         .field("Loadingpanels", &P::Loadingpanels)
         .field("CarEnterBtn", &P::CarEnterBtn)
+        .targetNeeds("Button")
         .field("TargetZone1", &P::TargetZone1)
         .field("TargetZone2", &P::TargetZone2)
         .field("TargetZone3", &P::TargetZone3)
@@ -115,6 +122,8 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
     using G = GamePlayManager;
     return r.add<G>("GamePlayManager")
         .field("CallInstruBtn", &G::CallInstruBtn)
+        .targetNeeds("Animator")
+        .targetNeeds("Button")
         .field("IntructionPanel", &G::IntructionPanel)
         .field("MainPlayerCanvas", &G::MainPlayerCanvas)
         .field("instructionTexts", &G::instructionTexts)
@@ -130,12 +139,17 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
         .field("unTutorailpanel", &G::unTutorailpanel)
         .field("shopbtnpanel", &G::shopbtnpanel)
         .field("AttackBtn", &G::AttackBtn)
+        .targetNeeds("Animator")
+        .targetNeeds("Button")
         .field("JumpBtn", &G::JumpBtn)
         .field("CrouchBtn", &G::CrouchBtn)
+        .targetNeeds("Animator")
         .field("FireBtn", &G::FireBtn)
         .field("reloadBtn", &G::reloadBtn)
         .field("newActionButton", &G::newActionButton)
         .field("ShopBtn", &G::ShopBtn)
+        .targetNeeds("Animator")
+        .targetNeeds("Button")
         .field("crowbarButton", &G::crowbarButton)
         .field("hit", &G::hit)
         .field("panelsCanvas", &G::panelsCanvas)
@@ -181,11 +195,13 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
 void registerHands(eng::Registry& r) {
     using T = ThreeLayerHandController;
     r.add<T>("ThreeLayerHandController")
+        .needs("Animator")
         .field("leftHandLayerIndex", &T::leftHandLayerIndex)
         .field("rightHandLayerIndex", &T::rightHandLayerIndex)
         .field("crouchLayerIndex", &T::crouchLayerIndex)
         .field("phoneRingTone", &T::phoneRingTone)
         .field("Crowbar", &T::Crowbar)
+        .targetNeeds("BoxCollider")
         .method("InitializeAnimatorLayers", &T::InitializeAnimatorLayers)
         .method("ResetAnimatorStates", &T::ResetAnimatorStates)
         .method("AttackWithAxe", &T::AttackWithAxe)
@@ -220,6 +236,7 @@ void registerHands(eng::Registry& r) {
 
     using A = AC_FPSHandsAnimatorController;
     r.add<A>("AC_FPSHandsAnimatorController")
+        .needs("AudioSource")
         .field("animator", &A::animator)
         .method("StartHoldingItem", &A::StartHoldingItem)
         .method("StoptHoldingItem", &A::StoptHoldingItem)

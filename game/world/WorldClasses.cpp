@@ -1,7 +1,7 @@
 #include "game/world/WorldClasses.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Registry.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -82,6 +82,7 @@ void registerWorldClasses(eng::Registry& r) {
         .field("isfencedoor", &DoorController::isfencedoor)
         .field("LockText", &DoorController::LockText)
         .field("AnimatekeyCam", &DoorController::AnimatekeyCam)
+        .targetNeeds("Camera")
         .field("mainmeuncanvas", &DoorController::mainmeuncanvas)
         .field("playermain", &DoorController::playermain)
         .field("alarms", &DoorController::alarms)
@@ -114,6 +115,7 @@ void registerWorldClasses(eng::Registry& r) {
     r.add<CarControler>("CarControler")
         .field("playerDetection", &CarControler::playerDetection)
         .field("car", &CarControler::car)
+        .targetNeeds("Rigidbody")
         .method("GoToPashShop", &CarControler::GoToPashShop)
         .method("GoToKillPolice", &CarControler::GoToKillPolice)
         .method("offVehicleSound", &CarControler::offVehicleSound)

@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/World.h"
 #include "engine/render/PresentationClasses.h"
 #include "engine/scenes/SceneManager.h"
