@@ -124,7 +124,20 @@ public:
 
     const ClassInfo* infoOf(const Component& c) const;
 
+    // A joint between two engine modules, set by engine/all: a value of type J that the lower
+    // module reads (nav's collider shapes, say). Null when not set.
+    template <class J>
+    void setJoint(J joint) {
+        joints_[typeid(J)] = std::make_shared<const J>(std::move(joint));
+    }
+    template <class J>
+    const J* joint() const {
+        auto it = joints_.find(typeid(J));
+        return it == joints_.end() ? nullptr : static_cast<const J*>(it->second.get());
+    }
+
 private:
+    std::unordered_map<std::type_index, std::shared_ptr<const void>> joints_;
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> classes_;
     std::unordered_map<std::type_index, ClassInfo*> byType_;
     std::unordered_map<std::type_index, std::unique_ptr<RecordInfo>> records_;

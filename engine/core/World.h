@@ -18,11 +18,11 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Object.h"
 #include "engine/core/Registry.h"
-#include "engine/time/Scheduler.h"
+#include "engine/core/Scheduler.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
 namespace eng {

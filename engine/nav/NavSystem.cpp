@@ -295,14 +295,21 @@ void NavSystem::writeTransform(NavAgent& a, float dt) {
     a.version_ = t.version();
 }
 
+bool NavSystem::movedOffAgent(const NavAgent& a) const {
+    const dtCrowdAgent* ag = crowd_->getAgent(a.index_);
+    const glm::vec3 p = vec(ag->npos) + glm::vec3(0.0f, a.baseOffset, 0.0f);
+    return glm::length(a.transform().position() - p) > 1e-4f;
+}
+
 void NavSystem::updateAgents(float dt) {
     if (!crowd_) return;
     for (NavAgent* a : std::vector<NavAgent*>(agents_)) {
         if (!a->alive() || !crowd_) continue;
         if (a->index_ < 0) {
             if (place(*a, meshPosition(*a)) && a->hasPath_) requestDestination(*a, a->destination_);
-        } else if (a->transform().version() != a->version_) {
-            // moved by code: back onto the mesh where it now is, still heading for its destination
+        } else if (a->transform().version() != a->version_ && movedOffAgent(*a)) {
+            // moved by code (a turn alone is not a move): back onto the mesh where it now is, still
+            // heading for its destination
             crowd_->removeAgent(a->index_);
             if (place(*a, meshPosition(*a)) && a->hasPath_) requestDestination(*a, a->destination_);
         }

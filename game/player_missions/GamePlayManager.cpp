@@ -4,8 +4,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/Analytics.h"
 #include "game/common/Counters.h"
@@ -14,6 +16,7 @@
 #include "game/common/SceneObjects.h"
 #include "game/front_end/audio/SoundManager.h"
 #include "game/player_missions/PlayerDetection.h"
+#include "game/player_missions/PlayerHealth.h"
 #include "game/player_missions/ThreeLayerHandController.h"
 
 namespace game {
@@ -228,6 +231,26 @@ void GamePlayManager::Off_Crouch_Animation() {
 
 void GamePlayManager::Off_Attack_Animation() {
     setAnimatorEnabled(AttackBtn, false);
+}
+
+void GamePlayManager::restartStart_btn_click() {
+    world().scenes().loadScene(world().scenes().activeIndex());
+    world().setTimeScale(1.0f);
+    clickSound();
+    sendEvent(world(), events::kGamePlayRestart);
+}
+
+void GamePlayManager::restart_btn_click() {
+    world().setTimeScale(1.0f);
+    hide(FailPanel);
+    clickSound();
+    PlayerHealth& health = require(PlayerHealth::Instance, "PlayerHealth.Instance");
+    health.isDead = false;
+    health.maxHealth = 100;
+    health.currentHealth = health.maxHealth;
+    if (eng::Image* bar = health.healthBarImage.get()) bar->setFillAmount(1.0f);
+    show(disableCamera);
+    sendEvent(world(), events::kGamePlayRestart);
 }
 
 }  // namespace game

@@ -3,19 +3,28 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/player_missions/AC_FPSHandsAnimatorController.h"
 #include "game/player_missions/BasicStorie.h"
 #include "game/player_missions/Checkpoint.h"
 #include "game/player_missions/CheckpointManager.h"
+#include "game/player_missions/CompleteEvent.h"
 #include "game/player_missions/CutSceneManger.h"
+#include "game/player_missions/FPSPlayerControl.h"
+#include "game/player_missions/FailedEvent.h"
 #include "game/player_missions/GamePlayManager.h"
 #include "game/player_missions/GameTimer.h"
 #include "game/player_missions/HandContoller.h"
 #include "game/player_missions/LevelHolder.h"
 #include "game/player_missions/PanelCloser.h"
 #include "game/player_missions/PlayerDetection.h"
+#include "game/player_missions/PlayerHealth.h"
 #include "game/player_missions/PlayerSpawnManager.h"
 #include "game/player_missions/StartCutScene.h"
 #include "game/player_missions/ThreeLayerHandController.h"
@@ -189,7 +198,9 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
         .method("TouchPadTut", &G::TouchPadTut)
         .method("HitTutBtn", &G::HitTutBtn)
         .method("Off_Crouch_Animation", &G::Off_Crouch_Animation)
-        .method("Off_Attack_Animation", &G::Off_Attack_Animation);
+        .method("Off_Attack_Animation", &G::Off_Attack_Animation)
+        .method("restart_btn_click", &G::restart_btn_click)
+        .method("restartStart_btn_click", &G::restartStart_btn_click);
 }
 
 void registerHands(eng::Registry& r) {
@@ -312,6 +323,63 @@ void registerCutScenes(eng::Registry& r) {
         .method("UpdateClock", &GameTimer::UpdateClock);
 }
 
+void registerRunEnd(eng::Registry& r) {
+    using H = PlayerHealth;
+    r.add<H>("PlayerHealth")
+        .field("maxHealth", &H::maxHealth)
+        .field("currentHealth", &H::currentHealth)
+        .field("healthBarImage", &H::healthBarImage)
+        .field("isDead", &H::isDead)
+        .field("fireScreen", &H::fireScreen)
+        .field("aigrad", &H::aigrad)
+        .field("cam", &H::cam)
+        .field("duration", &H::duration)
+        .field("magnitude", &H::magnitude)
+        .method("TakeDamage", &H::TakeDamage)
+        .method("UpdateHealthUI", &H::UpdateHealthUI)
+        .method("offscreen", &H::offscreen)
+        .method("Die", &H::Die)
+        .method("defected", &H::defected)
+        .method("fail", &H::fail)
+        .method("Shake", &H::Shake);
+    r.add<FailedEvent>("FailedEvent")
+        .field("restartBTnSamePos", &FailedEvent::restartBTnSamePos)
+        .field("restartbtnstart", &FailedEvent::restartbtnstart);
+    r.add<CompleteEvent>("CompleteEvent");
+}
+
+void registerControls(eng::Registry& r) {
+    using F = FPSPlayerControl;
+    r.add<F>("FPSPlayerControl")
+        .field("gunSound", &F::gunSound)
+        .field("reload", &F::reload)
+        .field("needReload", &F::needReload)
+        .field("Walking", &F::Walking)
+        .field("shellParticle", &F::shellParticle)
+        .field("muzzleEffect", &F::muzzleEffect)
+        .field("impactEffect", &F::impactEffect)
+        .field("impactLifetime", &F::impactLifetime)
+        .field("crouchHeight", &F::crouchHeight)
+        .field("jumpForce", &F::jumpForce)
+        .field("armoCount", &F::armoCount)
+        .field("theftparther", &F::theftparther)
+        .field("camera", &F::camera)
+        .method("GunFire", &F::GunFire)
+        .method("Reload", &F::Reload)
+        .method("CheckGroundStatus", &F::CheckGroundStatus)
+        .method("MoveStart", &F::MoveStart)
+        .method("MoveStop", &F::MoveStop)
+        .method("TouchPadSwipe", &F::TouchPadSwipe)
+        .method("StartCrouch", &F::StartCrouch)
+        .method("StopCrouch", &F::StopCrouch)
+        .method("Jump", &F::Jump)
+        .method("Walking_Sound_on", &F::Walking_Sound_on)
+        .method("Walking_Sound_off", &F::Walking_Sound_off)
+        .method("Jump_sound", &F::Jump_sound)
+        .method("Crouch_sound", &F::Crouch_sound)
+        .method("Running_sound", &F::Running_sound);
+}
+
 }  // namespace
 
 void registerPlayerMissionsClasses(eng::Registry& registry) {
@@ -323,4 +391,6 @@ void registerPlayerMissionsClasses(eng::Registry& registry) {
     registerHands(registry);
     registerSteps(registry);
     registerCutScenes(registry);
+    registerRunEnd(registry);
+    registerControls(registry);
 }

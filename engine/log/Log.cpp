@@ -1,8 +1,8 @@
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 
-#include "engine/core/Assert.h"
+#include "engine/log/Assert.h"
 
 namespace eng {
 
