@@ -183,7 +183,8 @@ bool readPref(const Word& w, eng::PrefStore::Value& out, std::string& why) {
         out = i;
         return true;
     }
-    const bool whole = !w.text.empty() && w.text.find_first_not_of("-0123456789") == std::string::npos;
+    const bool whole = w.text.find_first_of("0123456789") != std::string::npos &&
+                       w.text.find_first_not_of("-0123456789") == std::string::npos;
     if (!whole && parseNumber(w.text, d) && std::fabs(d) <= std::numeric_limits<float>::max()) {
         out = static_cast<float>(d);
         return true;
