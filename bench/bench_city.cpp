@@ -1,5 +1,5 @@
-// One frame of the gameplay city with every object of the scene shown, so every component is live,
-// beside a plain loop over as many virtual calls.
+// Frames of the gameplay city: idle as the app loads it, and with every object of the scene shown so
+// every component is live, beside a plain loop over as many virtual calls.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,12 +11,33 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/services/ServicesSystem.h"
 #include "game/common/GameClasses.h"
 #include "game/common/SceneIds.h"
 
 namespace {
 
 constexpr int64_t kFrameUs = 33'333;
+
+void BM_CityIdleFrame(benchmark::State& state) {
+    eng::World w;
+    registerEngineClasses(w.registry());
+    registerGameClasses(w.registry());
+    w.system<eng::ServicesSystem>();
+    w.scenes().setRoot(std::string(NT_SOURCE_DIR) + "/game/scenes");
+    std::string error;
+    if (!w.scenes().loadBuildTable(w.scenes().root() + "/build.json", &error) ||
+        !w.scenes().loadNow(2, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 90; ++i)
+        w.frame(kFrameUs);  // settled: starts run, intros over
+    for (auto _ : state)
+        w.frame(kFrameUs);
+    state.counters["components"] = static_cast<double>(w.allComponents().size());
+}
+BENCHMARK(BM_CityIdleFrame)->Unit(benchmark::kMicrosecond);
 
 void showAll(eng::Object& o) {
     o.setActive(true);

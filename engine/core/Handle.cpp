@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/log/Assert.h"
+
 namespace eng {
 
 SlotTable::SlotTable() {
@@ -10,6 +12,7 @@ SlotTable::SlotTable() {
 }
 
 SlotId SlotTable::add(void* target, bool isObject) {
+    ENG_ASSERT(std::this_thread::get_id() == owner_, "handle table changed off the main thread");
     uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -33,6 +36,7 @@ void SlotTable::kill(SlotId id) {
     if (id.index >= slots_.size()) return;
     Slot& s = slots_[id.index];
     if (!s.alive || s.generation != id.generation) return;
+    ENG_ASSERT(live_ > 0 && s.target != nullptr, "handle table");
     s.alive = false;
     s.target = nullptr;
     free_.push_back(id.index);
@@ -40,6 +44,8 @@ void SlotTable::kill(SlotId id) {
 }
 
 void* SlotTable::get(SlotId id, bool wantObject) const {
+    ENG_ASSERT(std::this_thread::get_id() == owner_,
+               "handle resolved off the main thread; post the work to the main loop instead");
     if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
     const Slot& s = slots_[id.index];
     if (!s.alive || s.generation != id.generation || s.isObject != wantObject) return nullptr;

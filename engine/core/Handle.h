@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct SlotId {
     bool operator==(const SlotId&) const = default;
 };
 
+// Resolution belongs to the thread that made the table (the main thread): other threads, such as
+// the service stand-ins' callback threads, post to the main loop instead. With NT_ASSERTS a lookup
+// from another thread fails an assertion that names the misuse.
 class SlotTable {
 public:
     SlotTable();
@@ -37,6 +41,7 @@ private:
     std::vector<uint32_t> free_;
     std::size_t live_ = 0;
     uint64_t serial_ = 0;  // this table's number, in the high half of every generation
+    std::thread::id owner_ = std::this_thread::get_id();
 };
 
 // The slot table of the world that is running; set by the world.

@@ -185,9 +185,12 @@ void World::mergeHookList(int pass) {
     ++l.version;
 }
 
-void World::compactHookLists() {
+void World::dropDead() {
+    std::erase_if(components_, [](Component* c) { return !c->alive(); });
     for (int pass = 0; pass < 3; ++pass)
         if (hookLists_[pass].stale) mergeHookList(pass);
+    for (auto& [type, list] : typeLists_)
+        std::erase_if(list.items, [](const TypeList::Item& i) { return !i.component->alive(); });
 }
 
 void World::refreshFrameHooks(Component& c) {
@@ -266,7 +269,11 @@ void World::registerComponent(Object& object, Component& c) {
     c.order_ = nextOrder_++;
     c.applyClassHooks(kAllFrameHooks);  // made without its type: every hook
     if (!c.classInfo_) c.classInfo_ = registry_.infoOf(c);
-    if (!scenes_->isTemplateScene(object.scene_)) components_.push_back(&c);
+    if (!scenes_->isTemplateScene(object.scene_)) {
+        components_.push_back(&c);
+        for (auto& [type, list] : typeLists_)
+            if (void* t = list.cast(&c)) list.items.push_back({&c, t});
+    }
     if (object.building_) return;
     // added at run time to a live object
     if (object.activeInHierarchy_) {
@@ -445,8 +452,7 @@ void World::sweep() {
     scenes_->runDelayedDestroys();
     if (!anyDead_) return;
     anyDead_ = false;
-    std::erase_if(components_, [](Component* c) { return !c->alive(); });
-    compactHookLists();
+    dropDead();
     scenes_->sweepDead();
 }
 
@@ -505,8 +511,7 @@ void World::sceneLoadedNotify(Scene& scene) {
 void World::requestQueryFlush() {}
 
 void World::forgetDead() {
-    std::erase_if(components_, [](Component* c) { return !c->alive(); });
-    compactHookLists();
+    dropDead();
 }
 
 }  // namespace eng

@@ -18,11 +18,11 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Object.h"
 #include "engine/core/Registry.h"
-#include "engine/time/Scheduler.h"
+#include "engine/core/Scheduler.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
 namespace eng {
@@ -87,6 +87,8 @@ public:
     Object* instantiate(const Object& original, Object* parent = nullptr);
 
     // ---- finds (active objects of all loaded scenes, persistent ones included, in creation order)
+    // A find by type reads a list of that type's live components (subclasses included), made on the
+    // first find of the type and kept as components are added and freed: none searches them all.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const;
     template <class T>
@@ -148,8 +150,19 @@ private:
     };
     template <class F>
     void runPass(int hook, std::string_view what, F&& call);
+    // The live components of one type, in creation order (dead ones until the sweep).
+    struct TypeList {
+        struct Item {
+            Component* component;
+            void* typed;  // the same component as the list's type
+        };
+        void* (*cast)(Component*) = nullptr;  // nullptr when not of the type
+        std::vector<Item> items;
+    };
+    template <class T>
+    const TypeList& typeList() const;
     void mergeHookList(int hook);
-    void compactHookLists();
+    void dropDead();  // from every list, before the memory goes
 
     void collectActivation(Object& o, std::vector<Object*>& out, bool parentActive);
     void runActivate(Object& o);
@@ -174,6 +187,7 @@ private:
     std::vector<Component*> components_;  // creation order; dead entries removed at sweep
     std::vector<Handle<Component>> pendingStarts_;
     HookList hookLists_[3];  // fixedUpdate, update, lateUpdate
+    mutable std::unordered_map<std::type_index, TypeList> typeLists_;
     std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
     Event<Scene&> sceneLoaded_;
@@ -205,19 +219,30 @@ S* World::findSystem() const {
 }
 
 template <class T>
-T* World::findObjectOfType(bool includeInactive) const {
+const World::TypeList& World::typeList() const {
+    auto it = typeLists_.find(typeid(T));
+    if (it != typeLists_.end()) return it->second;
+    TypeList& list = typeLists_[typeid(T)];
+    list.cast = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
     for (Component* c : components_)
-        if (c->alive() && (includeInactive || c->object().activeInHierarchy()))
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (void* t = list.cast(c)) list.items.push_back({c, t});
+    return list;
+}
+
+template <class T>
+T* World::findObjectOfType(bool includeInactive) const {
+    for (const TypeList::Item& i : typeList<T>().items)
+        if (i.component->alive() && (includeInactive || i.component->object().activeInHierarchy()))
+            return static_cast<T*>(i.typed);
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-        if (c->alive() && (includeInactive || c->object().activeInHierarchy()))
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (const TypeList::Item& i : typeList<T>().items)
+        if (i.component->alive() && (includeInactive || i.component->object().activeInHierarchy()))
+            out.push_back(static_cast<T*>(i.typed));
     return out;
 }
 

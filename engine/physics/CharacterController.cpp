@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -19,11 +20,19 @@ enum class Pass { Up, Across, Down };
 }  // namespace
 
 void CharacterController::setRadius(float r) {
+    if (!detail::isFinite(r)) {
+        detail::refuseNonFinite(*this, "CharacterController.setRadius");
+        return;
+    }
     radius_ = r;
     shapeChanged();
 }
 
 void CharacterController::setHeight(float h) {
+    if (!detail::isFinite(h)) {
+        detail::refuseNonFinite(*this, "CharacterController.setHeight");
+        return;
+    }
     height_ = h;
     shapeChanged();
 }
@@ -42,6 +51,10 @@ ColliderShape CharacterController::worldShape() const {
 
 int CharacterController::move(glm::vec3 delta) {
     if (!inPhysicsWorld() || !isActiveAndEnabled()) return CollisionNone;
+    if (!detail::isFinite(delta) || !detail::isFinite(worldShape().center)) {
+        detail::refuseNonFinite(*this, "CharacterController.move");
+        return flags_;
+    }
     PhysicsWorld& physics = world().system<PhysicsWorld>();
     const bool wasGrounded = isGrounded();
     const float skin = std::max(skinWidth_, 1e-4f);
@@ -144,6 +157,10 @@ int CharacterController::move(glm::vec3 delta) {
 }
 
 bool CharacterController::simpleMove(glm::vec3 speed) {
+    if (!detail::isFinite(speed)) {
+        detail::refuseNonFinite(*this, "CharacterController.simpleMove");
+        return isGrounded();
+    }
     const float dt = world().time().deltaTime();
     const glm::vec3 g = world().system<PhysicsWorld>().gravity();
     fallSpeed_ = isGrounded() ? g.y * dt : fallSpeed_ + g.y * dt;

@@ -2,9 +2,11 @@
 // Bullet-side records of the physics world; included only by the physics sources.
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -35,6 +37,20 @@ inline glm::quat toGlm(const btQuaternion& q) {
 inline btTransform toBt(glm::vec3 p, glm::quat q) {
     return btTransform(toBt(q), toBt(p));
 }
+
+// Non-finite positions, velocities and forces never reach Bullet: the call is refused with an error
+// that names the object, and the physics state is left as it was.
+inline bool isFinite(float f) {
+    return std::isfinite(f);
+}
+inline bool isFinite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+inline bool isFinite(glm::quat q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+// Logs "<call> on <object path>: refused a non-finite value; left as it was".
+void refuseNonFinite(const Component& who, std::string_view call);
 
 // How a collider is represented in Bullet.
 enum class Rep {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/log/Assert.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody.h"
@@ -100,6 +101,7 @@ ColliderRec* PhysicsImpl::add(Collider& c) {
 }
 
 void PhysicsImpl::remove(ColliderRec* rec) {
+    ENG_ASSERT(rec->index < colliders.size() && colliders[rec->index].get() == rec, rec->collider);
     detach(*rec);
     dropPairs(rec->serial);
     std::erase(dirtyColliders, rec);
@@ -128,6 +130,7 @@ BodyRec* PhysicsImpl::add(Rigidbody& rb) {
 }
 
 void PhysicsImpl::remove(BodyRec* b) {
+    ENG_ASSERT(b->index < bodies.size() && bodies[b->index].get() == b, b->rb);
     // its colliders become static (or join a body further up) at the next sync
     for (ColliderRec* c : std::vector<ColliderRec*>(b->children))
         detach(*c);
@@ -387,8 +390,17 @@ void PhysicsImpl::rebuildBody(BodyRec& b) {
     b.rebuild = false;
 }
 
+void refuseNonFinite(const Component& who, std::string_view call) {
+    who.world().log().error(std::string(call) + " on " + who.object().path() +
+                            ": refused a non-finite value; left as it was");
+}
+
 void PhysicsImpl::teleport(BodyRec& b) {
     const btTransform frame = bodyFrame(b);
+    if (!isFinite(toGlm(frame.getOrigin())) || !isFinite(toGlm(frame.getRotation()))) {
+        refuseNonFinite(*b.rb, "Rigidbody.transform");
+        return;
+    }
     b.body->setWorldTransform(frame);
     if (!b.body->isKinematicObject()) {
         b.body->setInterpolationWorldTransform(frame);
@@ -399,6 +411,11 @@ void PhysicsImpl::teleport(BodyRec& b) {
 
 void PhysicsImpl::updatePose(ColliderRec& rec) {
     const ColliderShape d = rec.collider->worldShape();
+    if (!isFinite(d.center) || !isFinite(d.rotation)) {
+        refuseNonFinite(*rec.collider, rec.collider->className() + ".transform");
+        seen(rec);  // said once per move
+        return;
+    }
     auto [rep, body] = desired(rec);
     if (!sameSize(d, rec.dims) || rep != rec.rep || body != rec.body) {
         markDirty(&rec);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/log/Assert.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -15,6 +16,7 @@ using detail::toGlm;
 
 detail::BodyRec* Rigidbody::body() const {
     if (!rec_) return nullptr;
+    ENG_ASSERT(rec_->rb == this, this);
     world().system<PhysicsWorld>().ensureBuilt();
     return rec_ && rec_->body ? rec_ : nullptr;
 }
@@ -24,16 +26,28 @@ void Rigidbody::changed() {
 }
 
 void Rigidbody::setMass(float kg) {
+    if (!detail::isFinite(kg)) {
+        detail::refuseNonFinite(*this, "Rigidbody.setMass");
+        return;
+    }
     mass_ = std::max(kg, 1e-7f);
     changed();
 }
 
 void Rigidbody::setDrag(float d) {
+    if (!detail::isFinite(d)) {
+        detail::refuseNonFinite(*this, "Rigidbody.setDrag");
+        return;
+    }
     drag_ = std::max(0.0f, d);
     changed();
 }
 
 void Rigidbody::setAngularDrag(float d) {
+    if (!detail::isFinite(d)) {
+        detail::refuseNonFinite(*this, "Rigidbody.setAngularDrag");
+        return;
+    }
     angularDrag_ = std::max(0.0f, d);
     changed();
 }
@@ -71,6 +85,10 @@ glm::vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::setVelocity(glm::vec3 v) {
+    if (!detail::isFinite(v)) {
+        detail::refuseNonFinite(*this, "Rigidbody.setVelocity");
+        return;
+    }
     velocity_ = v;
     if (auto* b = body(); b && !isKinematic_) {
         b->body->setLinearVelocity(toBt(v) * b->body->getLinearFactor());
@@ -84,6 +102,10 @@ glm::vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(glm::vec3 w) {
+    if (!detail::isFinite(w)) {
+        detail::refuseNonFinite(*this, "Rigidbody.setAngularVelocity");
+        return;
+    }
     angularVelocity_ = w;
     if (auto* b = body(); b && !isKinematic_) {
         b->body->setAngularVelocity(toBt(w) * b->body->getAngularFactor());
@@ -117,18 +139,34 @@ void Rigidbody::applyAt(glm::vec3 force, const glm::vec3* worldPoint, ForceMode 
 }
 
 void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
+    if (!detail::isFinite(force)) {
+        detail::refuseNonFinite(*this, "Rigidbody.addForce");
+        return;
+    }
     applyAt(force, nullptr, mode);
 }
 
 void Rigidbody::addRelativeForce(glm::vec3 localForce, ForceMode mode) {
+    if (!detail::isFinite(localForce)) {
+        detail::refuseNonFinite(*this, "Rigidbody.addRelativeForce");
+        return;
+    }
     applyAt(transform().rotation() * localForce, nullptr, mode);
 }
 
 void Rigidbody::addForceAtPosition(glm::vec3 force, glm::vec3 worldPoint, ForceMode mode) {
+    if (!detail::isFinite(force) || !detail::isFinite(worldPoint)) {
+        detail::refuseNonFinite(*this, "Rigidbody.addForceAtPosition");
+        return;
+    }
     applyAt(force, &worldPoint, mode);
 }
 
 void Rigidbody::addTorque(glm::vec3 torque, ForceMode mode) {
+    if (!detail::isFinite(torque)) {
+        detail::refuseNonFinite(*this, "Rigidbody.addTorque");
+        return;
+    }
     auto* b = body();
     if (!b || isKinematic_) return;
     btRigidBody& r = *b->body;
@@ -153,11 +191,20 @@ void Rigidbody::addTorque(glm::vec3 torque, ForceMode mode) {
 }
 
 void Rigidbody::addRelativeTorque(glm::vec3 localTorque, ForceMode mode) {
+    if (!detail::isFinite(localTorque)) {
+        detail::refuseNonFinite(*this, "Rigidbody.addRelativeTorque");
+        return;
+    }
     addTorque(transform().rotation() * localTorque, mode);
 }
 
 void Rigidbody::addExplosionForce(float force, glm::vec3 position, float radius, float upwardsModifier,
                                   ForceMode mode) {
+    if (!detail::isFinite(force) || !detail::isFinite(position) || !detail::isFinite(radius) ||
+        !detail::isFinite(upwardsModifier)) {
+        detail::refuseNonFinite(*this, "Rigidbody.addExplosionForce");
+        return;
+    }
     auto* b = body();
     if (!b || isKinematic_) return;
     const glm::vec3 com = worldCenterOfMass();
@@ -186,6 +233,10 @@ glm::vec3 Rigidbody::centerOfMass() const {
 }
 
 void Rigidbody::setCenterOfMass(glm::vec3 local) {
+    if (!detail::isFinite(local)) {
+        detail::refuseNonFinite(*this, "Rigidbody.setCenterOfMass");
+        return;
+    }
     explicitCenterOfMass_ = true;
     centerOfMass_ = local;
     changed();
@@ -207,9 +258,17 @@ glm::quat Rigidbody::rotation() const {
     return transform().rotation();
 }
 void Rigidbody::movePosition(glm::vec3 p) {
+    if (!detail::isFinite(p)) {
+        detail::refuseNonFinite(*this, "Rigidbody.movePosition");
+        return;
+    }
     transform().setPosition(p);
 }
 void Rigidbody::moveRotation(glm::quat q) {
+    if (!detail::isFinite(q)) {
+        detail::refuseNonFinite(*this, "Rigidbody.moveRotation");
+        return;
+    }
     transform().setRotation(q);
 }
 

@@ -16,7 +16,8 @@
 
 #include <sqlite3.h>
 
-#include "engine/core/Log.h"
+#include "engine/log/Assert.h"
+#include "engine/log/Log.h"
 
 namespace eng {
 
@@ -586,6 +587,7 @@ void PrefStore::transaction(const std::function<void()>& body) {
         body();
         return;
     }
+    ENG_ASSERT(committing_.empty(), "preference store");
     if (!detail::PrefStatements::run(statements_->begin)) {
         // still committed one write at a time, just not all at once
         log_.error(std::string("Could not begin a preference transaction: ") + sqlite3_errmsg(db_));

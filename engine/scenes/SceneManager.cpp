@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/scenes/SceneSpec.h"

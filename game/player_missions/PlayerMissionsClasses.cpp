@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Registry.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -149,6 +149,7 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
         .field("shopbtnpanel", &G::shopbtnpanel)
         .field("AttackBtn", &G::AttackBtn)
         .targetNeeds("Animator")
+        .targetNeeds("Button")
         .field("JumpBtn", &G::JumpBtn)
         .field("CrouchBtn", &G::CrouchBtn)
         .targetNeeds("Animator")
@@ -157,6 +158,7 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
         .field("newActionButton", &G::newActionButton)
         .field("ShopBtn", &G::ShopBtn)
         .targetNeeds("Animator")
+        .targetNeeds("Button")
         .field("crowbarButton", &G::crowbarButton)
         .field("hit", &G::hit)
         .field("panelsCanvas", &G::panelsCanvas)

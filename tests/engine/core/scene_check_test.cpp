@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/World.h"
 #include "engine/scenes/SceneCheck.h"
 #include "engine/scenes/SceneManager.h"

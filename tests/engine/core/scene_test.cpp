@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/scenes/SceneManager.h"
 #include "tests/engine/core/Recorder.h"
 

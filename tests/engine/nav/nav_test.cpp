@@ -2,13 +2,13 @@
 
 #include <fstream>
 
+#include "engine/all/EngineClasses.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsClasses.h"
 #include "engine/scenes/SceneManager.h"
 
 using namespace eng;
@@ -19,6 +19,7 @@ constexpr int64_t kFrame = 33'333;
 
 // A 30 x 30 floor (top at y = 0) split by a wall along z from -10 to 10 at x = 0.
 bool buildLevel(World& w, std::string* err) {
+    registerEngineClasses(w.registry());  // the floor's collider is its walkable geometry
     Object* floor = w.createObject("Floor");
     floor->transform().setPosition({0, -0.5f, 0});
     floor->add<BoxCollider>()->setSize({30, 1, 30});
@@ -235,7 +236,7 @@ TEST(NavReplay, AgentsMoveTheSameWayOnEveryRun) {
 
 TEST(NavScenes, TheMeshIsBuiltWhenASceneLoads) {
     World w;
-    registerPhysicsClasses(w.registry());
+    registerEngineClasses(w.registry());
     const std::string path = std::string(NT_BINARY_DIR) + "/nav_scene.json";
     std::ofstream(path) << R"({ "objects": [
       { "name": "Ground", "position": [0, -0.5, 0], "components": [ { "class": "NavWalkable", "size": [20, 1, 20] } ] },

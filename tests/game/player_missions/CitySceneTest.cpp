@@ -1,6 +1,8 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarController.h"
+#include "game/player_missions/CheckpointManager.h"
+#include "game/world/items/Item.h"
 #include "tests/game/player_missions/GameFixture.h"
 
 namespace {
@@ -142,4 +144,28 @@ TEST_F(LaterChapters, TheRigMovesToTheNextLevelPointAndTurnsAwayFromItsDestinati
     run(1.1);
     EXPECT_NEAR(yaw("/Player"), 180.0f, 0.5f);
     EXPECT_FALSE(anyError());
+}
+
+// Each item reports its pick to its step list, so the list names it. A list under way shows its
+// current step and hides the others until their turn; a list whose story has not begun shows none.
+TEST_F(City, EveryItemIsAStepOfItsListAndOnlyTheCurrentStepsShow) {
+    frames(1);
+    for (game::Item* item : w.findObjectsOfType<game::Item>(true)) {
+        SCOPED_TRACE(item->object().path());
+        game::CheckpointManager* list = item->manager.get();
+        ASSERT_NE(list, nullptr);
+        bool listed = false;
+        for (const auto& step : list->checkpoints)
+            listed = listed || step.get() == &item->object();
+        EXPECT_TRUE(listed);
+    }
+    for (game::CheckpointManager* list : w.findObjectsOfType<game::CheckpointManager>(true)) {
+        for (std::size_t i = 0; i < list->checkpoints.size(); ++i) {
+            eng::Object* step = list->checkpoints[i].get();
+            ASSERT_NE(step, nullptr);
+            SCOPED_TRACE(step->path());
+            const bool current = static_cast<int>(i) == list->currentCheckpointIndex;
+            EXPECT_EQ(step->activeSelf(), current && list->object().activeInHierarchy());
+        }
+    }
 }

@@ -163,19 +163,24 @@ struct Picks : Rig {
         list->checkpoints.push_back(lootObject->handle());
         frames(1);
     }
+    // A loot tally with its texts and signs.
+    game::ItemPickUp* makeTally() {
+        auto* tally = make("Tally")->add<game::ItemPickUp>();
+        tally->priceText = make("Total")->add<eng::Text>();
+        tally->levelCompletPrice = make("Target")->add<eng::Text>();
+        tally->AddedPrice = make("Added")->add<eng::Text>();
+        for (auto ref : {&game::ItemPickUp::coinsattarction, &game::ItemPickUp::LockLevel,
+                         &game::ItemPickUp::UnlockLockLevel, &game::ItemPickUp::waypointcanvas,
+                         &game::ItemPickUp::waypointcanvas1})
+            tally->*ref = make("Sign")->handle();
+        return tally;
+    }
 };
 
 }  // namespace
 
 TEST_F(Picks, APickOfAnItemStillFlyingDoesNothing) {
-    auto* tally = make("Tally")->add<game::ItemPickUp>();
-    tally->priceText = make("Total")->add<eng::Text>();
-    tally->levelCompletPrice = make("Target")->add<eng::Text>();
-    tally->AddedPrice = make("Added")->add<eng::Text>();
-    for (auto ref : {&game::ItemPickUp::coinsattarction, &game::ItemPickUp::LockLevel,
-                     &game::ItemPickUp::UnlockLockLevel, &game::ItemPickUp::waypointcanvas,
-                     &game::ItemPickUp::waypointcanvas1})
-        tally->*ref = make("Sign")->handle();
+    game::ItemPickUp* tally = makeTally();
     frames(1);
     ASSERT_EQ(rig->ItemPiked.get(), lootObject);
     rig->PikBox();
@@ -200,14 +205,7 @@ TEST_F(Picks, APickTargetDestroyedSinceTheHitDoesNothing) {
 // An item that refuses the pick (its component not enabled, or no body) is not counted, not
 // tallied, reports no step and runs none of its flags' story steps.
 TEST_F(Picks, APickTheItemRefusesDoesNothingAtAll) {
-    auto* tally = make("Tally")->add<game::ItemPickUp>();
-    tally->priceText = make("Total")->add<eng::Text>();
-    tally->levelCompletPrice = make("Target")->add<eng::Text>();
-    tally->AddedPrice = make("Added")->add<eng::Text>();
-    for (auto ref : {&game::ItemPickUp::coinsattarction, &game::ItemPickUp::LockLevel,
-                     &game::ItemPickUp::UnlockLockLevel, &game::ItemPickUp::waypointcanvas,
-                     &game::ItemPickUp::waypointcanvas1})
-        tally->*ref = make("Sign")->handle();
+    game::ItemPickUp* tally = makeTally();
     eng::Object* zone = make("Zone", nullptr, false);
     rig->TargetZone1 = zone->handle();
     hub->leveltext = make("Objective")->add<eng::Text>();
@@ -251,14 +249,7 @@ TEST_F(Picks, APickTheItemRefusesDoesNothingAtAll) {
 TEST_F(Picks, ThePickPanelNeverPicksALandedItemAgain) {
     w.prefs().setInt("completeToturail", 0);
     list->checkpoints.clear();  // no step: the item stays shown while it flies
-    auto* tally = make("Tally")->add<game::ItemPickUp>();
-    tally->priceText = make("Total")->add<eng::Text>();
-    tally->levelCompletPrice = make("Target")->add<eng::Text>();
-    tally->AddedPrice = make("Added")->add<eng::Text>();
-    for (auto ref : {&game::ItemPickUp::coinsattarction, &game::ItemPickUp::LockLevel,
-                     &game::ItemPickUp::UnlockLockLevel, &game::ItemPickUp::waypointcanvas,
-                     &game::ItemPickUp::waypointcanvas1})
-        tally->*ref = make("Sign")->handle();
+    game::ItemPickUp* tally = makeTally();
     frames(1);
     ASSERT_TRUE(pickPanel->activeSelf());
     rig->PikBox();

@@ -1,6 +1,8 @@
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
+
+#include "engine/log/Assert.h"
 
 namespace eng {
 
@@ -17,6 +19,7 @@ const char* logLevelName(LogLevel level) {
 }
 
 void Log::write(LogLevel level, std::string_view text) {
+    ENG_ASSERT(lines_.empty() || lines_.back().seq + 1 == nextSeq_, "log window");
     lines_.push_back({level, std::string(text), nextSeq_++});
     while (lines_.size() > capacity_)
         lines_.pop_front();
