@@ -1,23 +1,17 @@
-// Frames of the gameplay city: idle as the app loads it, and with every object of the scene shown so
-// every component is live, beside a plain loop over as many virtual calls.
+// The idle city: the game's city scene loaded as the app loads it, frames with no input.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/all/EngineClasses.h"
-#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/services/ServicesSystem.h"
 #include "game/common/GameClasses.h"
-#include "game/common/SceneIds.h"
 
 namespace {
 
-constexpr int64_t kFrameUs = 33'333;
+constexpr int64_t kFrame = 33'333;
 
 void BM_CityIdleFrame(benchmark::State& state) {
     eng::World w;
@@ -32,82 +26,12 @@ void BM_CityIdleFrame(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 90; ++i)
-        w.frame(kFrameUs);  // settled: starts run, intros over
+        w.frame(kFrame);  // settled: starts run, intros over
     for (auto _ : state)
-        w.frame(kFrameUs);
+        w.frame(kFrame);
     state.counters["components"] = static_cast<double>(w.allComponents().size());
 }
 BENCHMARK(BM_CityIdleFrame)->Unit(benchmark::kMicrosecond);
-
-void showAll(eng::Object& o) {
-    o.setActive(true);
-    for (const auto& child : o.children())
-        showAll(*child);
-}
-
-// The city after a few seconds of play with everything in it shown.
-std::unique_ptr<eng::World> liveCity() {
-    auto w = std::make_unique<eng::World>();
-    registerEngineClasses(w->registry());
-    registerGameClasses(w->registry());
-    w->scenes().setRoot(std::string(NT_SOURCE_DIR) + "/game/scenes");
-    std::string err;
-    if (!w->scenes().loadBuildTable(w->scenes().root() + "/build.json", &err) ||
-        !w->scenes().loadNow(game::scenes::kGameplay, &err)) {
-        std::fprintf(stderr, "city: %s\n", err.c_str());
-        return nullptr;
-    }
-    for (int i = 0; i < 30; ++i)
-        w->frame(kFrameUs);
-    for (const auto& root : w->scenes().activeScene()->roots())
-        showAll(*root);
-    for (int i = 0; i < 90; ++i)
-        w->frame(kFrameUs);
-    return w;
-}
-
-std::size_t liveComponents(const eng::World& w) {
-    std::size_t n = 0;
-    for (const eng::Component* c : w.allComponents())
-        n += c->alive() && c->isActiveAndEnabled();
-    return n;
-}
-
-void BM_CityFrame(benchmark::State& state) {
-    std::unique_ptr<eng::World> w = liveCity();
-    if (!w) {
-        state.SkipWithError("the city did not load");
-        return;
-    }
-    const std::size_t n = liveComponents(*w);
-    for (auto _ : state)
-        w->frame(kFrameUs);
-    state.counters["components"] = static_cast<double>(n);
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
-}
-BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond);
-
-struct Spinner : eng::Component {
-    float angle = 0;
-    void update() override { angle += 0.5f; }
-};
-
-// As many virtual calls as the city has live components, from a plain vector.
-void BM_CityPlainLoop(benchmark::State& state) {
-    std::size_t n = 0;
-    if (std::unique_ptr<eng::World> w = liveCity()) n = liveComponents(*w);
-    std::vector<std::unique_ptr<eng::Component>> v;
-    for (std::size_t i = 0; i < n; ++i)
-        v.push_back(std::make_unique<Spinner>());
-    for (auto _ : state) {
-        for (auto& c : v)
-            c->update();
-        benchmark::ClobberMemory();
-    }
-    state.counters["components"] = static_cast<double>(n);
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
-}
-BENCHMARK(BM_CityPlainLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -12,11 +12,14 @@ if ! { cmake --preset debug && cmake --build --preset debug --target nightthief;
   echo "The build failed; the whole output is in $log." >&2
   exit 1
 fi
-# Until the first screen and the menu exist, the story is played from the gameplay city by the heist script;
-# pass flags (e.g. --scene 0 --seconds 60) to run the executable without it.
+# With no flags: from launch (first screen, consent, main menu) to the gameplay city, then the heist
+# from the city's start, each with its transcript; flags (e.g. --scene 0 --seconds 60) run the
+# executable with them instead.
 prefs="${TMPDIR:-/tmp}/nightthief-play.db"
 rm -f "$prefs" "$prefs-wal" "$prefs-shm"
 if [ $# -eq 0 ]; then
+  build/debug/app/nightthief --transcript --prefs "$prefs" --script tests/play/launch.play
+  rm -f "$prefs" "$prefs-wal" "$prefs-shm"
   exec build/debug/app/nightthief --transcript --prefs "$prefs" --script tests/play/heist.play
 fi
 exec build/debug/app/nightthief --transcript --prefs "$prefs" "$@"
