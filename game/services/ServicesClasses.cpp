@@ -1,7 +1,7 @@
 #include "game/services/ServicesClasses.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Object.h"
-#include "engine/core/Registry.h"
 #include "game/services/ads/Ads_Manager.h"
 #include "game/services/remote_config/RemoteConfigurationSetting.h"
 
