@@ -1,6 +1,5 @@
 // Steps served by the service stand-ins (and, as they land, the presentation layer).
 #include <cmath>
-#include <cstdlib>
 
 #include <map>
 #include <memory>
@@ -17,6 +16,8 @@
 #include "engine/services/ServicesSystem.h"
 
 namespace play {
+
+using Action = Driver::Action;
 
 namespace {
 
@@ -63,97 +64,93 @@ void installServiceSteps(Driver& d) {
         hub.setLocalWallTime(w.wallClock().localNowUs(nowRealUs));
     });
 
-    d.addStep("remote", {[](const Step& s) { return s.size() == 3 ? "" : "expected `remote KEY VALUE`"; },
-                         [&hub](const Step& s) {
-                             hub.setRemoteValue(s.at(1), s.at(2));
-                             return Outcome::ok();
-                         }});
-    d.addStep("ad", {[](const Step& s) {
-                         eng::ServiceHub::AdStep step;
-                         std::string why;
-                         return eng::ServiceHub::parseAdStep(texts(s, 0), step, why) ? std::string() : why;
-                     },
-                     [&hub](const Step& s) {
-                         std::string why;
-                         if (!hub.applyAdStep(texts(s, 0), why)) return Outcome::fail(why);
-                         return Outcome::ok();
-                     }});
-    d.addStep("expect event", {[](const Step& s) {
-                                   eng::Analytics::Expected e;
-                                   std::string why;
-                                   if (s.size() < 3)
-                                       return std::string("expected `expect event NAME [K=V ...]`");
-                                   return pairs(s, 3, e, why) ? std::string() : why;
-                               },
-                               [&d, &hub](const Step& s) {
-                                   eng::Analytics::Expected e;
-                                   std::string why;
-                                   pairs(s, 3, e, why);
-                                   std::size_t& c = d.cursor("events");
-                                   auto at = hub.analytics().findEvent(s.at(2), e, c);
-                                   if (at) {
-                                       c = *at + 1;
-                                       return Outcome::ok();
-                                   }
-                                   auto& ev = hub.events();
-                                   std::string got =
-                                       ev.size() > c ? eng::Analytics::describe(ev.back()) : "no event since";
-                                   return Outcome::fail("expected event " + s.at(2) + ", got " + got);
-                               }});
-    d.addStep("expect no event",
-              {[](const Step& s) {
-                   return s.size() == 4 && s.at(2) == "event" ? "" : "expected `expect no event NAME`";
-               },
-               [&d, &hub](const Step& s) {
-                   std::size_t c = d.cursor("events");
-                   auto at = hub.analytics().findEvent(s.at(3), {}, c);
-                   if (!at) return Outcome::ok();
-                   return Outcome::fail("expected no event " + s.at(3) + ", got " +
-                                        eng::Analytics::describe(hub.events()[*at]));
-               }});
-    d.addStep("expect url",
-              {[](const Step& s) {
-                   return s.size() == 3 && s.words[2].quoted ? "" : "expected `expect url \"address\"`";
-               },
-               [&d, &w](const Step& s) {
-                   auto& urls = w.platform().openedUrls();
-                   std::size_t& c = d.cursor("urls");
-                   for (std::size_t i = c; i < urls.size(); ++i)
-                       if (urls[i] == s.at(2)) {
-                           c = i + 1;
-                           return Outcome::ok();
-                       }
-                   return Outcome::fail("expected url \"" + s.at(2) + "\", got " +
-                                        (urls.size() > c ? "\"" + urls.back() + "\"" : "none"));
-               }});
-    d.addStep("expect call", {[](const Step& s) {
-                                  if (s.size() != 4 || !s.words[3].quoted)
-                                      return std::string("expected `expect call SDK \"name\"`");
-                                  for (auto& n : eng::ServiceHub::sdkNames())
-                                      if (n == s.at(2)) return std::string();
-                                  return "unknown SDK " + s.at(2);
-                              },
-                              [&d, &hub](const Step& s) {
-                                  const eng::CallLog* log = hub.calls(s.at(2));
-                                  std::size_t& c = d.cursor("calls:" + s.at(2));
-                                  auto at = log->find(s.at(3), c);
-                                  if (at) {
-                                      c = *at + 1;
-                                      return Outcome::ok();
-                                  }
-                                  return Outcome::fail("expected call " + s.at(2) + " \"" + s.at(3) +
-                                                       "\", got " + std::to_string(log->size()) +
-                                                       " calls, none matching since");
-                              }});
+    d.addStep("remote", [&hub](const Step& s, std::string& why) -> Action {
+        if (!readForm(s, 3, "remote KEY VALUE", why)) return {};
+        return [&hub, key = s.at(1), value = s.at(2)] {
+            hub.setRemoteValue(key, value);
+            return Outcome::ok();
+        };
+    });
+    d.addStep("ad", [&hub](const Step& s, std::string& why) -> Action {
+        eng::ServiceHub::AdStep step;
+        if (!eng::ServiceHub::parseAdStep(texts(s, 0), step, why)) return {};
+        return [&hub, step] {
+            std::string why;
+            if (!hub.applyAdStep(step, why)) return Outcome::fail(why);
+            return Outcome::ok();
+        };
+    });
+    d.addStep("expect event", [&d, &hub](const Step& s, std::string& why) -> Action {
+        eng::Analytics::Expected e;
+        if (s.size() < 3) {
+            why = "expected `expect event NAME [K=V ...]`";
+            return {};
+        }
+        if (!pairs(s, 3, e, why)) return {};
+        return [&d, &hub, name = s.at(2), e] {
+            std::size_t& c = d.cursor("events");
+            auto at = hub.analytics().findEvent(name, e, c);
+            if (at) {
+                c = *at + 1;
+                return Outcome::ok();
+            }
+            auto& ev = hub.events();
+            std::string got = ev.size() > c ? eng::Analytics::describe(ev.back()) : "no event since";
+            return Outcome::fail("expected event " + name + ", got " + got);
+        };
+    });
+    d.addStep("expect no event", [&d, &hub](const Step& s, std::string& why) -> Action {
+        if (!readForm(s, 4, "expect no event NAME", why)) return {};
+        return [&d, &hub, name = s.at(3)] {
+            auto at = hub.analytics().findEvent(name, {}, d.cursor("events"));
+            if (!at) return Outcome::ok();
+            return Outcome::fail("expected no event " + name + ", got " +
+                                 eng::Analytics::describe(hub.events()[*at]));
+        };
+    });
+    d.addStep("expect url", [&d, &w](const Step& s, std::string& why) -> Action {
+        const char* form = "expect url \"address\"";
+        std::string url;
+        if (!readForm(s, 3, form, why) || !readQuoted(s, 2, form, url, why)) return {};
+        return [&d, &w, url] {
+            auto& urls = w.platform().openedUrls();
+            std::size_t& c = d.cursor("urls");
+            for (std::size_t i = c; i < urls.size(); ++i)
+                if (urls[i] == url) {
+                    c = i + 1;
+                    return Outcome::ok();
+                }
+            return Outcome::fail("expected url \"" + url + "\", got " +
+                                 (urls.size() > c ? "\"" + urls.back() + "\"" : "none"));
+        };
+    });
+    d.addStep("expect call", [&d, &hub](const Step& s, std::string& why) -> Action {
+        const char* form = "expect call SDK \"name\"";
+        std::string name;
+        if (!readForm(s, 4, form, why) || !readQuoted(s, 3, form, name, why)) return {};
+        const std::string sdk = s.at(2);
+        bool known = false;
+        for (auto& n : eng::ServiceHub::sdkNames())
+            known = known || n == sdk;
+        if (!known) {
+            why = "unknown SDK " + sdk;
+            return {};
+        }
+        return [&d, &hub, sdk, name] {
+            const eng::CallLog* log = hub.calls(sdk);
+            std::size_t& c = d.cursor("calls:" + sdk);
+            auto at = log->find(name, c);
+            if (at) {
+                c = *at + 1;
+                return Outcome::ok();
+            }
+            return Outcome::fail("expected call " + sdk + " \"" + name + "\", got " +
+                                 std::to_string(log->size()) + " calls, none matching since");
+        };
+    });
 }
 
 namespace {
-
-bool toNumber(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
-}
 
 eng::Object* playerRoot(eng::World& w) {
     eng::Object* p = w.findWithTag("Player");
@@ -167,151 +164,166 @@ eng::Object* playerRoot(eng::World& w) {
 // Steps on objects and transforms: look, goto and the transform expectations.
 void installObjectSteps(Driver& d) {
     eng::World& w = d.world();
-    d.addStep("look", {[](const Step& s) { return s.size() == 2 ? "" : "expected `look T`"; },
-                       [&d, &w](const Step& s) {
-                           std::string why;
-                           eng::Object* target = d.resolve(s.at(1), why);
-                           if (!target) return Outcome::fail("cannot look at " + s.at(1) + ": " + why);
-                           eng::Object* cam = w.findWithTag("MainCamera");
-                           if (!cam) return Outcome::fail("no object tagged MainCamera");
-                           eng::Object* player = playerRoot(w);
-                           glm::vec3 dir = target->transform().position() - cam->transform().position();
-                           if (glm::length(dir) < 1e-5f) return Outcome::ok();
-                           float yaw = glm::degrees(std::atan2(dir.x, dir.z));
-                           float pitch =
-                               -glm::degrees(std::atan2(dir.y, std::sqrt(dir.x * dir.x + dir.z * dir.z)));
-                           bool camUnderPlayer = false;
-                           for (eng::Object* o = cam->parent(); o; o = o->parent())
-                               if (o == player) camUnderPlayer = true;
-                           // the body turns about the vertical, the camera pitches
-                           if (player && camUnderPlayer) player->transform().setEulerAngles({0, yaw, 0});
-                           cam->transform().setRotation(eng::eulerToQuat({pitch, yaw, 0}));
-                           d.runFrame();
-                           return Outcome::ok();
-                       }});
-    d.addStep("goto", {[](const Step& s) { return s.size() == 2 ? "" : "expected `goto T`"; },
-                       [&d, &w](const Step& s) {
-                           std::string why;
-                           eng::Object* target = d.resolve(s.at(1), why);
-                           if (!target) return Outcome::fail("cannot go to " + s.at(1) + ": " + why);
-                           eng::Object* mover = d.vehicleInUse ? d.vehicleInUse() : nullptr;
-                           if (!mover) mover = playerRoot(w);
-                           if (!mover) return Outcome::fail("no object tagged Player");
-                           mover->transform().setPosition(target->transform().position());
-                           d.runFrame();
-                           return Outcome::ok();
-                       }});
-    d.addStep("expect component",
-              {[](const Step& s) {
-                   return s.size() == 5 && (s.at(4) == "enabled" || s.at(4) == "disabled")
-                              ? ""
-                              : "expected `expect component T C enabled|disabled`";
-               },
-               [&d](const Step& s) {
-                   std::string why;
-                   eng::Object* o = d.resolve(s.at(2), why);
-                   if (!o) return Outcome::fail("expected component on " + s.at(2) + ", got " + why);
-                   for (auto& c : o->components()) {
-                       if (!c->alive() || !c->classInfo() || !c->classInfo()->isA(s.at(3))) continue;
-                       if (c->enabled() == (s.at(4) == "enabled")) return Outcome::ok();
-                       return Outcome::fail("expected " + s.at(3) + " on " + s.at(2) + " " + s.at(4) +
-                                            ", got " + (c->enabled() ? "enabled" : "disabled"));
-                   }
-                   return Outcome::fail("expected " + s.at(3) + " on " + s.at(2) + ", got none");
-               }});
-    d.addStep("expect yaw", {[](const Step& s) {
-                                 double v;
-                                 return s.size() == 4 && toNumber(s.at(3), v) ? ""
-                                                                              : "expected `expect yaw T DEG`";
-                             },
-                             [&d](const Step& s) {
-                                 std::string why;
-                                 eng::Object* o = d.resolve(s.at(2), why);
-                                 if (!o) return Outcome::fail("expected yaw of " + s.at(2) + ", got " + why);
-                                 double want;
-                                 toNumber(s.at(3), want);
-                                 float got = o->transform().eulerAngles().y;
-                                 if (std::fabs(eng::deltaAngle(got, static_cast<float>(want))) <= 0.5f)
-                                     return Outcome::ok();
-                                 return Outcome::fail("expected yaw " + s.at(3) + " of " + s.at(2) +
-                                                      ", got " + eng::formatFloat(got));
-                             }});
-    d.addStep("expect near",
-              {[](const Step& s) {
-                   double v;
-                   return s.size() == 5 && toNumber(s.at(4), v) ? "" : "expected `expect near T U D`";
-               },
-               [&d](const Step& s) {
-                   std::string why;
-                   eng::Object* a = d.resolve(s.at(2), why);
-                   if (!a) return Outcome::fail("expected " + s.at(2) + " near, got " + why);
-                   eng::Object* b = d.resolve(s.at(3), why);
-                   if (!b) return Outcome::fail("expected " + s.at(3) + " near, got " + why);
-                   double dmax;
-                   toNumber(s.at(4), dmax);
-                   float dist = glm::distance(a->transform().position(), b->transform().position());
-                   if (dist <= dmax) return Outcome::ok();
-                   return Outcome::fail("expected " + s.at(2) + " within " + s.at(4) + " of " + s.at(3) +
-                                        ", got " + eng::formatFloat(dist));
-               }});
+    d.addStep("look", [&d, &w](const Step& s, std::string& why) -> Action {
+        Target t;
+        if (!readForm(s, 2, "look T", why) || !d.readTarget(s, 1, "look T", t, why)) return {};
+        return [&d, &w, t] {
+            std::string why;
+            eng::Object* target = d.resolve(t, why);
+            if (!target) return Outcome::fail("cannot look at " + t.text + ": " + why);
+            eng::Object* cam = w.findWithTag("MainCamera");
+            if (!cam) return Outcome::fail("no object tagged MainCamera");
+            eng::Object* player = playerRoot(w);
+            glm::vec3 dir = target->transform().position() - cam->transform().position();
+            if (glm::length(dir) < 1e-5f) return Outcome::ok();
+            float yaw = glm::degrees(std::atan2(dir.x, dir.z));
+            float pitch = -glm::degrees(std::atan2(dir.y, std::sqrt(dir.x * dir.x + dir.z * dir.z)));
+            bool camUnderPlayer = false;
+            for (eng::Object* o = cam->parent(); o; o = o->parent())
+                if (o == player) camUnderPlayer = true;
+            // the body turns about the vertical, the camera pitches
+            if (player && camUnderPlayer) player->transform().setEulerAngles({0, yaw, 0});
+            cam->transform().setRotation(eng::eulerToQuat({pitch, yaw, 0}));
+            d.runFrame();
+            return Outcome::ok();
+        };
+    });
+    d.addStep("goto", [&d, &w](const Step& s, std::string& why) -> Action {
+        Target t;
+        if (!readForm(s, 2, "goto T", why) || !d.readTarget(s, 1, "goto T", t, why)) return {};
+        return [&d, &w, t] {
+            std::string why;
+            eng::Object* target = d.resolve(t, why);
+            if (!target) return Outcome::fail("cannot go to " + t.text + ": " + why);
+            eng::Object* mover = d.vehicleInUse ? d.vehicleInUse() : nullptr;
+            if (!mover) mover = playerRoot(w);
+            if (!mover) return Outcome::fail("no object tagged Player");
+            mover->transform().setPosition(target->transform().position());
+            d.runFrame();
+            return Outcome::ok();
+        };
+    });
+    d.addStep("expect component", [&d, &w](const Step& s, std::string& why) -> Action {
+        const char* form = "expect component T C enabled|disabled";
+        Target t;
+        if (!readForm(s, 5, form, why) || !d.readTarget(s, 2, form, t, why)) return {};
+        if (s.at(4) != "enabled" && s.at(4) != "disabled") {
+            why = std::string("expected `") + form + "`";
+            return {};
+        }
+        if (!w.registry().find(s.at(3))) {
+            why = "unknown class " + s.at(3);
+            return {};
+        }
+        return [&d, t, cls = s.at(3), enabled = s.at(4) == "enabled"] {
+            std::string why;
+            const char* want = enabled ? "enabled" : "disabled";
+            eng::Object* o = d.resolve(t, why);
+            if (!o) return Outcome::fail("expected component on " + t.text + ", got " + why);
+            for (auto& c : o->components()) {
+                if (!c->alive() || !c->classInfo() || !c->classInfo()->isA(cls)) continue;
+                if (c->enabled() == enabled) return Outcome::ok();
+                return Outcome::fail("expected " + cls + " on " + t.text + " " + want + ", got " +
+                                     (c->enabled() ? "enabled" : "disabled"));
+            }
+            return Outcome::fail("expected " + cls + " on " + t.text + ", got none");
+        };
+    });
+    d.addStep("expect yaw", [&d](const Step& s, std::string& why) -> Action {
+        const char* form = "expect yaw T DEG";
+        Target t;
+        double want;
+        if (!readForm(s, 4, form, why) || !d.readTarget(s, 2, form, t, why) ||
+            !readNumber(s, 3, form, want, why))
+            return {};
+        return [&d, t, want, text = s.at(3)] {
+            std::string why;
+            eng::Object* o = d.resolve(t, why);
+            if (!o) return Outcome::fail("expected yaw of " + t.text + ", got " + why);
+            float got = o->transform().eulerAngles().y;
+            if (std::fabs(eng::deltaAngle(got, static_cast<float>(want))) <= 0.5f) return Outcome::ok();
+            return Outcome::fail("expected yaw " + text + " of " + t.text + ", got " + eng::formatFloat(got));
+        };
+    });
+    d.addStep("expect near", [&d](const Step& s, std::string& why) -> Action {
+        const char* form = "expect near T U D";
+        Target a, b;
+        double dmax;
+        if (!readForm(s, 5, form, why) || !d.readTarget(s, 2, form, a, why) ||
+            !d.readTarget(s, 3, form, b, why) || !readNumber(s, 4, form, dmax, why))
+            return {};
+        return [&d, a, b, dmax, text = s.at(4)] {
+            std::string why;
+            eng::Object* oa = d.resolve(a, why);
+            if (!oa) return Outcome::fail("expected " + a.text + " near, got " + why);
+            eng::Object* ob = d.resolve(b, why);
+            if (!ob) return Outcome::fail("expected " + b.text + " near, got " + why);
+            float dist = glm::distance(oa->transform().position(), ob->transform().position());
+            if (dist <= dmax) return Outcome::ok();
+            return Outcome::fail("expected " + a.text + " within " + text + " of " + b.text + ", got " +
+                                 eng::formatFloat(dist));
+        };
+    });
 }
 
 // Sounds and animators.
 void installPresentationSteps(Driver& d) {
     eng::World& w = d.world();
-    d.addStep("expect sound",
-              {[](const Step& s) {
-                   return s.size() == 3 && s.words[2].quoted ? "" : "expected `expect sound \"clip\"`";
-               },
-               [&d, &w](const Step& s) {
-                   auto& audio = w.system<eng::AudioSystem>();
-                   std::size_t& c = d.cursor("sounds");
-                   const std::size_t first = audio.playsDropped();
-                   const auto& plays = audio.plays();
-                   for (std::size_t i = std::max(c, first); i < audio.playTotal(); ++i)
-                       if (plays[i - first].clip == s.at(2)) {
-                           c = i + 1;
-                           return Outcome::ok();
-                       }
-                   std::string got = plays.empty() ? "no sound" : "last \"" + plays.back().clip + "\"";
-                   return Outcome::fail("expected sound \"" + s.at(2) + "\", got " + got);
-               }});
+    d.addStep("expect sound", [&d, &w](const Step& s, std::string& why) -> Action {
+        const char* form = "expect sound \"clip\"";
+        std::string clip;
+        if (!readForm(s, 3, form, why) || !readQuoted(s, 2, form, clip, why)) return {};
+        return [&d, &w, clip] {
+            auto& audio = w.system<eng::AudioSystem>();
+            std::size_t& c = d.cursor("sounds");
+            const std::size_t first = audio.playsDropped();
+            const auto& plays = audio.plays();
+            for (std::size_t i = std::max(c, first); i < audio.playTotal(); ++i)
+                if (plays[i - first].clip == clip) {
+                    c = i + 1;
+                    return Outcome::ok();
+                }
+            std::string got = plays.empty() ? "no sound" : "last \"" + plays.back().clip + "\"";
+            return Outcome::fail("expected sound \"" + clip + "\", got " + got);
+        };
+    });
     // expect anim T PARAM VALUE  |  expect anim T fired PARAM
     auto triggerCursors = std::make_shared<std::map<std::string, int>>();
-    d.addStep("expect anim",
-              {[](const Step& s) {
-                   return s.size() == 5
-                              ? ""
-                              : "expected `expect anim T PARAM VALUE` or `expect anim T fired PARAM`";
-               },
-               [&d, triggerCursors](const Step& s) {
-                   std::string why;
-                   eng::Object* o = d.resolve(s.at(2), why);
-                   if (!o) return Outcome::fail("expected animator on " + s.at(2) + ", got " + why);
-                   auto* a = o->get<eng::Animator>();
-                   if (!a) return Outcome::fail("expected animator on " + s.at(2) + ", got none");
-                   if (s.at(3) == "fired") {
-                       int& cur = (*triggerCursors)[o->path() + "|" + s.at(4)];
-                       if (a->triggerFiredSince(s.at(4), cur)) return Outcome::ok();
-                       return Outcome::fail("expected trigger " + s.at(4) + " fired on " + s.at(2) +
-                                            ", got none since the last check");
-                   }
-                   const std::string& param = s.at(3);
-                   const std::string& want = s.at(4);
-                   std::string got;
-                   if (want == "true" || want == "false") {
-                       got = a->getBool(param) ? "true" : "false";
-                   } else {
-                       double v;
-                       if (!toNumber(want, v))
-                           return Outcome::bad("animator value must be true, false or a number");
-                       float f = a->getFloat(param);
-                       if (std::fabs(f - v) < 1e-4) return Outcome::ok();
-                       got = eng::formatFloat(f);
-                   }
-                   if (got == want) return Outcome::ok();
-                   return Outcome::fail("expected " + param + " " + want + " on " + s.at(2) + ", got " + got);
-               }});
+    d.addStep("expect anim", [&d, triggerCursors](const Step& s, std::string& why) -> Action {
+        const char* form = "expect anim T PARAM VALUE` or `expect anim T fired PARAM";
+        Target t;
+        if (!readForm(s, 5, form, why) || !d.readTarget(s, 2, form, t, why)) return {};
+        const std::string param = s.at(3), want = s.at(4);
+        const bool fired = param == "fired", flag = want == "true" || want == "false";
+        double number = 0;
+        if (!fired && !flag && !parseNumber(want, number)) {
+            why = "animator value must be true, false or a number, got " + want;
+            return {};
+        }
+        return [&d, triggerCursors, t, param, want, fired, flag, number] {
+            std::string why;
+            eng::Object* o = d.resolve(t, why);
+            if (!o) return Outcome::fail("expected animator on " + t.text + ", got " + why);
+            auto* a = o->get<eng::Animator>();
+            if (!a) return Outcome::fail("expected animator on " + t.text + ", got none");
+            if (fired) {
+                int& cur = (*triggerCursors)[o->path() + "|" + want];
+                if (a->triggerFiredSince(want, cur)) return Outcome::ok();
+                return Outcome::fail("expected trigger " + want + " fired on " + t.text +
+                                     ", got none since the last check");
+            }
+            std::string got;
+            if (flag) {
+                got = a->getBool(param) ? "true" : "false";
+                if (got == want) return Outcome::ok();
+            } else {
+                float f = a->getFloat(param);
+                if (std::fabs(f - number) < 1e-4) return Outcome::ok();
+                got = eng::formatFloat(f);
+            }
+            return Outcome::fail("expected " + param + " " + want + " on " + t.text + ", got " + got);
+        };
+    });
 }
 
 // The player's hands on the screen: UI, the touch kit and the keyboard.
@@ -322,114 +334,123 @@ void installInputSteps(Driver& d) {
             if (car->enabled()) return &car->object();
         return nullptr;
     };
-    auto uiStep = [&d](const char* verb, auto act) {
-        return [&d, verb, act](const Step& s) {
+    // a UI action on a target, then a frame
+    using UiAct = std::function<bool(eng::Object&, std::string & why)>;
+    auto uiAction = [&d](const char* verb, const Target& t, UiAct act) -> Action {
+        return [&d, verb, t, act] {
             std::string why;
-            eng::Object* o = d.resolve(s.at(1), why);
-            if (!o) return Outcome::fail(std::string("cannot ") + verb + " " + s.at(1) + ": " + why);
-            if (!act(*o, s, why))
-                return Outcome::fail(std::string("cannot ") + verb + " " + s.at(1) + ": " + why);
+            eng::Object* o = d.resolve(t, why);
+            if (!o || !act(*o, why))
+                return Outcome::fail(std::string("cannot ") + verb + " " + t.text + ": " + why);
             d.runFrame();
             return Outcome::ok();
         };
     };
-    d.addStep(
-        "tap",
-        {[](const Step& s) { return s.size() == 2 ? "" : "expected `tap T`"; },
-         uiStep("tap", [](eng::Object& o, const Step&, std::string& why) { return eng::uiTap(o, why); })});
-    d.addStep("type", {[](const Step& s) {
-                           return s.size() == 3 && s.words[2].quoted ? "" : "expected `type T \"text\"`";
-                       },
-                       uiStep("type into", [](eng::Object& o, const Step& s, std::string& why) {
-                           return eng::uiType(o, s.at(2), why);
-                       })});
-    d.addStep("toggle", {[](const Step& s) {
-                             return s.size() == 3 && (s.at(2) == "on" || s.at(2) == "off")
-                                        ? ""
-                                        : "expected `toggle T on|off`";
-                         },
-                         uiStep("toggle", [](eng::Object& o, const Step& s, std::string& why) {
-                             return eng::uiToggle(o, s.at(2) == "on", why);
-                         })});
-    d.addStep("press", {[](const Step& s) {
-                            double v;
-                            if (s.size() == 2) return std::string();
-                            return s.size() == 4 && s.at(2) == "for" && toNumber(s.at(3), v) && v >= 0
-                                       ? std::string()
-                                       : std::string("expected `press NAME [for S]`");
-                        },
-                        [&d, &w](const Step& s) {
-                            auto& touch = w.system<eng::TouchInput>();
-                            std::string why = touch.whyNotPressable(s.at(1));
-                            if (!why.empty()) return Outcome::fail("cannot press " + s.at(1) + ": " + why);
-                            double secs = 0;
-                            if (s.size() == 4) toNumber(s.at(3), secs);
-                            touch.pressFor(s.at(1), static_cast<float>(secs));
-                            if (secs > 0) d.runFor(secs);
-                            d.runFrames(2);  // the held frame(s), then the release
-                            return Outcome::ok();
-                        }});
-    d.addStep(
-        "stick",
-        {[](const Step& s) {
-             double v;
-             return s.size() == 5 && toNumber(s.at(1), v) && toNumber(s.at(2), v) && s.at(3) == "for" &&
-                            toNumber(s.at(4), v) && v >= 0
-                        ? ""
-                        : "expected `stick X Y for S`";
-         },
-         [&d, &w](const Step& s) {
-             double x, y, secs;
-             toNumber(s.at(1), x);
-             toNumber(s.at(2), y);
-             toNumber(s.at(4), secs);
-             auto& touch = w.system<eng::TouchInput>();
-             touch.setJoystickFor({static_cast<float>(x), static_cast<float>(y)}, static_cast<float>(secs));
-             d.runFor(secs);
-             d.runFrame();
-             return Outcome::ok();
-         }});
-    d.addStep("key", {[](const Step& s) { return s.size() == 2 ? "" : "expected `key NAME`"; },
-                      [&d, &w](const Step& s) {
-                          w.platform().setKeyDown(s.at(1));
-                          d.runFrame();
-                          w.platform().setKeyUp(s.at(1));
-                          d.runFrame();
-                          return Outcome::ok();
-                      }});
-    d.addStep(
-        "expect text",
-        {[](const Step& s) {
-             return s.size() == 4 && s.words[3].quoted ? "" : "expected `expect text T \"text\"`";
-         },
-         [&d](const Step& s) {
-             std::string why;
-             eng::Object* o = d.resolve(s.at(2), why);
-             if (!o) return Outcome::fail("expected text on " + s.at(2) + ", got " + why);
-             auto t = eng::uiText(*o);
-             if (!t) return Outcome::fail("expected text on " + s.at(2) + ", got no text component");
-             if (*t == s.at(3)) return Outcome::ok();
-             return Outcome::fail("expected text \"" + s.at(3) + "\" on " + s.at(2) + ", got \"" + *t + "\"");
-         }});
-    d.addStep("expect fill", {[](const Step& s) {
-                                  double v;
-                                  return s.size() == 4 && toNumber(s.at(3), v) ? ""
-                                                                               : "expected `expect fill T X`";
-                              },
-                              [&d](const Step& s) {
-                                  std::string why;
-                                  eng::Object* o = d.resolve(s.at(2), why);
-                                  if (!o)
-                                      return Outcome::fail("expected fill on " + s.at(2) + ", got " + why);
-                                  auto f = eng::uiFill(*o);
-                                  if (!f)
-                                      return Outcome::fail("expected fill on " + s.at(2) + ", got no image");
-                                  double want;
-                                  toNumber(s.at(3), want);
-                                  if (std::fabs(*f - want) <= 1e-3) return Outcome::ok();
-                                  return Outcome::fail("expected fill " + s.at(3) + " on " + s.at(2) +
-                                                       ", got " + eng::formatFloat(*f));
-                              }});
+    d.addStep("tap", [&d, uiAction](const Step& s, std::string& why) -> Action {
+        Target t;
+        if (!readForm(s, 2, "tap T", why) || !d.readTarget(s, 1, "tap T", t, why)) return {};
+        return uiAction("tap", t, [](eng::Object& o, std::string& why) { return eng::uiTap(o, why); });
+    });
+    d.addStep("type", [&d, uiAction](const Step& s, std::string& why) -> Action {
+        const char* form = "type T \"text\"";
+        Target t;
+        std::string text;
+        if (!readForm(s, 3, form, why) || !d.readTarget(s, 1, form, t, why) ||
+            !readQuoted(s, 2, form, text, why))
+            return {};
+        return uiAction("type into", t,
+                        [text](eng::Object& o, std::string& why) { return eng::uiType(o, text, why); });
+    });
+    d.addStep("toggle", [&d, uiAction](const Step& s, std::string& why) -> Action {
+        const char* form = "toggle T on|off";
+        Target t;
+        bool on;
+        if (!readForm(s, 3, form, why) || !d.readTarget(s, 1, form, t, why) ||
+            !readOnOff(s, 2, form, on, why))
+            return {};
+        return uiAction("toggle", t,
+                        [on](eng::Object& o, std::string& why) { return eng::uiToggle(o, on, why); });
+    });
+    d.addStep("press", [&d, &w](const Step& s, std::string& why) -> Action {
+        const char* form = "press NAME [for S]";
+        double secs = 0;
+        if (s.size() != 2 && !(s.size() == 4 && s.at(2) == "for")) {
+            why = std::string("expected `") + form + "`";
+            return {};
+        }
+        if (s.size() == 4 && !readSeconds(s, 3, form, secs, why)) return {};
+        return [&d, &w, name = s.at(1), secs] {
+            auto& touch = w.system<eng::TouchInput>();
+            std::string why = touch.whyNotPressable(name);
+            if (!why.empty()) return Outcome::fail("cannot press " + name + ": " + why);
+            touch.pressFor(name, static_cast<float>(secs));
+            if (secs > 0) d.runFor(secs);
+            d.runFrames(2);  // the held frame(s), then the release
+            return Outcome::ok();
+        };
+    });
+    d.addStep("stick", [&d, &w](const Step& s, std::string& why) -> Action {
+        const char* form = "stick X Y for S";
+        double x, y, secs;
+        if (!readForm(s, 5, form, why) || !readNumber(s, 1, form, x, why) ||
+            !readNumber(s, 2, form, y, why) || !readSeconds(s, 4, form, secs, why))
+            return {};
+        if (s.at(3) != "for") {
+            why = std::string("expected `") + form + "`";
+            return {};
+        }
+        return [&d, &w, x, y, secs] {
+            auto& touch = w.system<eng::TouchInput>();
+            touch.setJoystickFor({static_cast<float>(x), static_cast<float>(y)}, static_cast<float>(secs));
+            d.runFor(secs);
+            d.runFrame();
+            return Outcome::ok();
+        };
+    });
+    d.addStep("key", [&d, &w](const Step& s, std::string& why) -> Action {
+        if (!readForm(s, 2, "key NAME", why)) return {};
+        return [&d, &w, key = s.at(1)] {
+            w.platform().setKeyDown(key);
+            d.runFrame();
+            w.platform().setKeyUp(key);
+            d.runFrame();
+            return Outcome::ok();
+        };
+    });
+    d.addStep("expect text", [&d](const Step& s, std::string& why) -> Action {
+        const char* form = "expect text T \"text\"";
+        Target t;
+        std::string want;
+        if (!readForm(s, 4, form, why) || !d.readTarget(s, 2, form, t, why) ||
+            !readQuoted(s, 3, form, want, why))
+            return {};
+        return [&d, t, want] {
+            std::string why;
+            eng::Object* o = d.resolve(t, why);
+            if (!o) return Outcome::fail("expected text on " + t.text + ", got " + why);
+            auto got = eng::uiText(*o);
+            if (!got) return Outcome::fail("expected text on " + t.text + ", got no text component");
+            if (*got == want) return Outcome::ok();
+            return Outcome::fail("expected text \"" + want + "\" on " + t.text + ", got \"" + *got + "\"");
+        };
+    });
+    d.addStep("expect fill", [&d](const Step& s, std::string& why) -> Action {
+        const char* form = "expect fill T X";
+        Target t;
+        double want;
+        if (!readForm(s, 4, form, why) || !d.readTarget(s, 2, form, t, why) ||
+            !readNumber(s, 3, form, want, why))
+            return {};
+        return [&d, t, want, text = s.at(3)] {
+            std::string why;
+            eng::Object* o = d.resolve(t, why);
+            if (!o) return Outcome::fail("expected fill on " + t.text + ", got " + why);
+            auto f = eng::uiFill(*o);
+            if (!f) return Outcome::fail("expected fill on " + t.text + ", got no image");
+            if (std::fabs(*f - want) <= 1e-3) return Outcome::ok();
+            return Outcome::fail("expected fill " + text + " on " + t.text + ", got " + eng::formatFloat(*f));
+        };
+    });
 }
 
 void installEngineSteps(Driver& d) {

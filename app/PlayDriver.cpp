@@ -1,114 +1,20 @@
 #include "app/PlayDriver.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <limits>
+#include <optional>
 
 #include "engine/all/EngineClasses.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/time/Time.h"
 
 namespace play {
-
-namespace {
-
-bool toDouble(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    const char* b = s.data();
-    auto r = std::from_chars(b, b + s.size(), out);
-    return r.ec == std::errc() && r.ptr == b + s.size() && std::isfinite(out);
-}
-
-bool toLong(const std::string& s, long& out) {
-    if (s.empty()) return false;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
-std::string need(const Step& s, std::size_t n, const char* form) {
-    if (s.size() != n) return std::string("expected `") + form + "`";
-    return "";
-}
-
-}  // namespace
-
-bool parseArgs(int argc, char** argv, Options& o, std::string& error) {
-    auto value = [&](int& i, const char* flag, std::string& out) {
-        if (i + 1 >= argc) {
-            error = std::string(flag) + " needs a value";
-            return false;
-        }
-        out = argv[++i];
-        return true;
-    };
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i], v;
-        double d;
-        long l;
-        if (a == "--script") {
-            if (!value(i, "--script", o.script)) return false;
-        } else if (a == "--scene") {
-            if (!value(i, "--scene", v) || !toLong(v, l) || l < 0) {
-                if (error.empty()) error = "--scene takes a build index";
-                return false;
-            }
-            o.scene = static_cast<int>(l);
-        } else if (a == "--prefs") {
-            if (!value(i, "--prefs", o.prefs)) return false;
-        } else if (a == "--remote") {
-            if (!value(i, "--remote", o.remote)) return false;
-        } else if (a == "--seed") {
-            if (!value(i, "--seed", v) || !toLong(v, l) || l < 0) {
-                if (error.empty()) error = "--seed takes a whole number";
-                return false;
-            }
-            o.seed = static_cast<uint64_t>(l);
-        } else if (a == "--step") {
-            if (!value(i, "--step", v) || !toDouble(v, d) || d <= 0 || d > 1) {
-                if (error.empty()) error = "--step takes seconds in (0, 1]";
-                return false;
-            }
-            o.step = d;
-        } else if (a == "--seconds") {
-            if (!value(i, "--seconds", v) || !toDouble(v, d) || d < 0) {
-                if (error.empty()) error = "--seconds takes a number of seconds";
-                return false;
-            }
-            o.seconds = d;
-        } else if (a == "--frames") {
-            if (!value(i, "--frames", v) || !toLong(v, l) || l < 0) {
-                if (error.empty()) error = "--frames takes a whole number";
-                return false;
-            }
-            o.frames = l;
-        } else if (a == "--memory") {
-            if (!value(i, "--memory", v) || !toLong(v, l) || l < 0) {
-                if (error.empty()) error = "--memory takes megabytes";
-                return false;
-            }
-            o.memory = static_cast<int>(l);
-        } else if (a == "--offline") {
-            o.offline = true;
-        } else if (a == "--ads") {
-            if (!value(i, "--ads", o.ads)) return false;
-            if (o.ads != "auto" && o.ads != "off" && o.ads != "script") {
-                error = "--ads takes auto, off or script";
-                return false;
-            }
-        } else if (a == "--transcript") {
-            o.transcript = true;
-        } else if (a == "--scenes") {
-            if (!value(i, "--scenes", o.sceneRoot)) return false;
-        } else {
-            error = "unknown argument " + a;
-            return false;
-        }
-    }
-    return true;
-}
 
 Driver::Driver(Options options) : options_(std::move(options)) {
     world_ = std::make_unique<eng::World>();
@@ -118,6 +24,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     if (options_.memory >= 0) w.platform().setSystemMemoryMB(options_.memory);
     if (options_.offline) w.platform().setReachability(eng::Reachability::NotReachable);
     w.log().addSink([this](const eng::LogLine& l) {
+        logged_.push_back({l.level, l.text, playingLine_, false});
         if (l.level != eng::LogLevel::Info)
             transcript(std::string(eng::logLevelName(l.level)) + ": " + l.text);
         // errors (an unusable preference file, a failed save) are said whatever the flags
@@ -188,8 +95,8 @@ void Driver::runFor(double realSeconds) {
         runFrame();
 }
 
-void Driver::addStep(const std::string& key, StepDef def) {
-    steps_[key] = std::move(def);
+void Driver::addStep(const std::string& key, Parser parse) {
+    steps_[key] = std::move(parse);
 }
 
 std::string Driver::keyOf(const Step& s) const {
@@ -222,283 +129,337 @@ eng::Component* Driver::singleLive(const std::string& className, std::string& wh
     return found;
 }
 
-eng::Object* Driver::resolve(const std::string& target, std::string& why) {
-    if (target.empty()) {
-        why = "empty target";
-        return nullptr;
+bool Driver::readTarget(const Step& s, std::size_t i, const char* form, Target& out, std::string& why) const {
+    if (i >= s.size()) {
+        why = std::string("expected `") + form + "`";
+        return false;
     }
-    if (target[0] == '/') {
-        eng::Object* o = world_->find(target);
-        if (!o) why = "no object " + target;
+    if (!parseTarget(s.at(i), out, why)) return false;
+    if (out.className.empty()) return true;
+    const eng::ClassInfo* info = world_->registry().find(out.className);
+    if (!info) {
+        why = "unknown class " + out.className;
+        return false;
+    }
+    if (out.field.empty()) return true;
+    const eng::FieldInfo* f = info->field(out.field);
+    if (!f || !f->target) {
+        why = out.className + "." + out.field + " is not a reference field";
+        return false;
+    }
+    return true;
+}
+
+eng::Object* Driver::resolve(const Target& target, std::string& why) {
+    if (target.className.empty()) {
+        eng::Object* o = world_->find(target.text);
+        if (!o) why = "no object " + target.text;
         return o;
     }
-    std::string cls = target, field;
-    int index = -1;
-    auto dot = target.find('.');
-    if (dot != std::string::npos) {
-        cls = target.substr(0, dot);
-        field = target.substr(dot + 1);
-        auto br = field.find('[');
-        if (br != std::string::npos) {
-            long l;
-            if (field.back() != ']' || !toLong(field.substr(br + 1, field.size() - br - 2), l)) {
-                why = "bad index in " + target;
-                return nullptr;
-            }
-            index = static_cast<int>(l);
-            field = field.substr(0, br);
-        }
-    }
-    eng::Component* c = singleLive(cls, why);
+    eng::Component* c = singleLive(target.className, why);
     if (!c) return nullptr;
-    if (field.empty()) return &c->object();
-    const eng::FieldInfo* f = c->classInfo()->field(field);
+    if (target.field.empty()) return &c->object();
+    const eng::FieldInfo* f = c->classInfo()->field(target.field);
     if (!f || !f->target) {
-        why = cls + "." + field + " is not a reference field";
+        why = target.className + "." + target.field + " is not a reference field";
         return nullptr;
     }
-    eng::Object* o = f->target(c, index < 0 ? 0 : index);
-    if (!o) why = target + " is none";
+    eng::Object* o = f->target(c, target.index);
+    if (!o) why = target.text + " is none";
     return o;
 }
 
+namespace {
+
+// A preference value as a script writes it: quoted text, else an int, else a float.
+bool readPref(const Word& w, eng::PrefStore::Value& out, std::string& why) {
+    if (w.quoted) {
+        out = w.text;
+        return true;
+    }
+    int i;
+    double d;
+    if (parseInt(w.text, i)) {
+        out = i;
+        return true;
+    }
+    const bool whole = !w.text.empty() && w.text.find_first_not_of("-0123456789") == std::string::npos;
+    if (!whole && parseNumber(w.text, d) && std::fabs(d) <= std::numeric_limits<float>::max()) {
+        out = static_cast<float>(d);
+        return true;
+    }
+    why = w.text + " is neither an int nor a float (quote text)";
+    if (whole) why = w.text + " does not fit an int";
+    return false;
+}
+
+std::string prefText(const eng::PrefStore::Value& v) {
+    if (auto* i = std::get_if<int>(&v)) return eng::formatInt(*i);
+    if (auto* f = std::get_if<float>(&v)) return eng::formatFloat(*f);
+    if (auto* s = std::get_if<std::string>(&v)) return "\"" + *s + "\"";
+    return "none";
+}
+
+}  // namespace
+
 void Driver::addCoreSteps() {
-    auto number = [](const Step& s, std::size_t i, const char* form) -> std::string {
-        double d;
-        if (s.size() <= i || !toDouble(s.at(i), d) || d < 0) return std::string("expected `") + form + "`";
-        return "";
-    };
-    addStep("wait",
-            {[=](const Step& s) { return s.size() != 2 ? "expected `wait S`" : number(s, 1, "wait S"); },
-             [this](const Step& s) {
-                 double d;
-                 toDouble(s.at(1), d);
-                 runFor(d);
-                 return Outcome::ok();
-             }});
-    addStep("frames", {[](const Step& s) {
-                           long l;
-                           return s.size() == 2 && toLong(s.at(1), l) && l >= 0 ? "" : "expected `frames N`";
-                       },
-                       [this](const Step& s) {
-                           long l;
-                           toLong(s.at(1), l);
-                           runFrames(l);
-                           return Outcome::ok();
-                       }});
-    addStep("scene", {[](const Step& s) {
-                          long l;
-                          return s.size() == 2 && toLong(s.at(1), l) && l >= 0 ? "" : "expected `scene N`";
-                      },
-                      [this](const Step& s) {
-                          long l;
-                          toLong(s.at(1), l);
-                          std::string err;
-                          if (!world_->scenes().loadNow(static_cast<int>(l), &err)) return Outcome::fail(err);
-                          return Outcome::ok();
-                      }});
-    addStep("pref", {[](const Step& s) { return need(s, 3, "pref KEY VALUE"); },
-                     [this](const Step& s) {
-                         const Word& v = s.words[2];
-                         double d;
-                         long l;
-                         if (v.quoted)
-                             world_->prefs().setString(s.at(1), v.text);
-                         else if (toLong(v.text, l))
-                             world_->prefs().setInt(s.at(1), static_cast<int>(l));
-                         else if (toDouble(v.text, d))
-                             world_->prefs().setFloat(s.at(1), static_cast<float>(d));
-                         else
-                             return Outcome::bad("pref value must be a number or quoted text");
-                         return Outcome::ok();
-                     }});
-    auto onOff = [](const char* form) {
-        return [form](const Step& s) {
-            return s.size() == 2 && (s.at(1) == "on" || s.at(1) == "off")
-                       ? std::string()
-                       : std::string("expected `") + form + "`";
+    addStep("wait", [this](const Step& s, std::string& why) -> Action {
+        double secs;
+        if (!readForm(s, 2, "wait S", why) || !readSeconds(s, 1, "wait S", secs, why)) return {};
+        return [this, secs] {
+            runFor(secs);
+            return Outcome::ok();
+        };
+    });
+    addStep("frames", [this](const Step& s, std::string& why) -> Action {
+        long n;
+        if (!readForm(s, 2, "frames N", why) || !readCount(s, 1, "frames N", n, why)) return {};
+        return [this, n] {
+            runFrames(n);
+            return Outcome::ok();
+        };
+    });
+    addStep("scene", [this](const Step& s, std::string& why) -> Action {
+        int index;
+        if (!readForm(s, 2, "scene N", why) || !readIndex(s, 1, "scene N", index, why)) return {};
+        return [this, index] {
+            std::string err;
+            if (!world_->scenes().loadNow(index, &err)) return Outcome::fail(err);
+            return Outcome::ok();
+        };
+    });
+    addStep("pref", [this](const Step& s, std::string& why) -> Action {
+        eng::PrefStore::Value value;
+        if (!readForm(s, 3, "pref KEY VALUE", why)) return {};
+        if (!readPref(s.words[2], value, why)) {
+            why = "expected `pref KEY VALUE`: " + why;
+            return {};
+        }
+        return [this, key = s.at(1), value] {
+            if (auto* i = std::get_if<int>(&value))
+                world_->prefs().setInt(key, *i);
+            else if (auto* f = std::get_if<float>(&value))
+                world_->prefs().setFloat(key, *f);
+            else
+                world_->prefs().setString(key, std::get<std::string>(value));
+            return Outcome::ok();
+        };
+    });
+    auto onOff = [](const char* form, std::function<void(bool)> set) {
+        return [form, set](const Step& s, std::string& why) -> Action {
+            bool on;
+            if (!readForm(s, 2, form, why) || !readOnOff(s, 1, form, on, why)) return {};
+            return [set, on] {
+                set(on);
+                return Outcome::ok();
+            };
         };
     };
-    addStep("focus", {onOff("focus on|off"), [this](const Step& s) {
-                          world_->applicationFocus(s.at(1) == "on");
-                          return Outcome::ok();
-                      }});
-    addStep("background", {onOff("background on|off"), [this](const Step& s) {
-                               world_->applicationPause(s.at(1) == "on");
-                               return Outcome::ok();
-                           }});
-    addStep("online", {onOff("online on|off"), [this](const Step& s) {
-                           world_->platform().setReachability(s.at(1) == "on"
-                                                                  ? eng::Reachability::LocalNetwork
-                                                                  : eng::Reachability::NotReachable);
-                           return Outcome::ok();
-                       }});
-    addStep("memory", {[](const Step& s) {
-                           long l;
-                           return s.size() == 2 && toLong(s.at(1), l) && l >= 0 ? "" : "expected `memory MB`";
-                       },
-                       [this](const Step& s) {
-                           long l;
-                           toLong(s.at(1), l);
-                           world_->platform().setSystemMemoryMB(static_cast<int>(l));
-                           return Outcome::ok();
-                       }});
-    addStep("clock", {[](const Step& s) {
-                          if (s.size() != 2) return std::string("expected `clock ISO-8601` or `clock +S`");
-                          double d;
-                          int64_t us;
-                          if (s.at(1)[0] == '+')
-                              return toDouble(s.at(1).substr(1), d) ? std::string()
-                                                                    : std::string("bad clock advance");
-                          return eng::parseIso8601(s.at(1), us) ? std::string()
-                                                                : std::string("bad ISO-8601 time " + s.at(1));
-                      },
-                      [this](const Step& s) {
-                          if (s.at(1)[0] == '+') {
-                              double d;
-                              toDouble(s.at(1).substr(1), d);
-                              world_->wallClock().advance(static_cast<int64_t>(std::llround(d * 1e6)));
-                          } else {
-                              int64_t us;
-                              eng::parseIso8601(s.at(1), us);
-                              world_->wallClock().setUtc(us, world_->time().realUs);
-                          }
-                          return Outcome::ok();
-                      }});
-    addStep("call", {[](const Step& s) {
-                         return s.size() == 3 || s.size() == 4 ? "" : "expected `call C METHOD [ARG]`";
-                     },
-                     [this](const Step& s) {
-                         std::string why;
-                         eng::Component* c = singleLive(s.at(1), why);
-                         if (!c) return Outcome::fail(why);
-                         const eng::MethodInfo* m = c->classInfo()->method(s.at(2));
-                         if (!m) return Outcome::fail("no method " + s.at(1) + "." + s.at(2));
-                         eng::MethodArg arg;
-                         if (s.size() == 4) {
-                             const Word& a = s.words[3];
-                             double d;
-                             long l;
-                             switch (m->argType) {
-                                 case eng::ArgType::Bool:
-                                     arg = a.text == "true" || a.text == "on" || a.text == "1";
-                                     break;
-                                 case eng::ArgType::Int:
-                                     if (!toLong(a.text, l))
-                                         return Outcome::bad("argument must be an integer");
-                                     arg = static_cast<int>(l);
-                                     break;
-                                 case eng::ArgType::Float:
-                                     if (!toDouble(a.text, d))
-                                         return Outcome::bad("argument must be a number");
-                                     arg = static_cast<float>(d);
-                                     break;
-                                 case eng::ArgType::String:
-                                     arg = a.text;
-                                     break;
-                                 case eng::ArgType::Object: {
-                                     eng::Object* o = resolve(a.text, why);
-                                     if (!o) return Outcome::fail(why);
-                                     arg = o->handle();
-                                     break;
-                                 }
-                                 case eng::ArgType::None:
-                                     break;
-                             }
-                         }
-                         std::string err;
-                         if (!world_->registry().call(*c, s.at(2), arg, &err) && !err.empty())
-                             return Outcome::fail(err);
-                         return Outcome::ok();
-                     }});
+    addStep("focus", onOff("focus on|off", [this](bool on) { world_->applicationFocus(on); }));
+    addStep("background", onOff("background on|off", [this](bool on) { world_->applicationPause(on); }));
+    addStep("online", onOff("online on|off", [this](bool on) {
+                world_->platform().setReachability(on ? eng::Reachability::LocalNetwork
+                                                      : eng::Reachability::NotReachable);
+            }));
+    addStep("memory", [this](const Step& s, std::string& why) -> Action {
+        int mb;
+        if (!readForm(s, 2, "memory MB", why) || !readIndex(s, 1, "memory MB", mb, why)) return {};
+        return [this, mb] {
+            world_->platform().setSystemMemoryMB(mb);
+            return Outcome::ok();
+        };
+    });
+    addStep("clock", [this](const Step& s, std::string& why) -> Action {
+        const char* form = "clock ISO-8601` or `clock +S";
+        if (!readForm(s, 2, form, why)) return {};
+        const std::string& v = s.at(1);
+        if (v[0] == '+') {
+            double secs;
+            if (!parseSeconds(std::string_view(v).substr(1), secs)) {
+                why = "expected `clock +S`: " + v.substr(1) + " is not a duration in [0, 1e9] seconds";
+                return {};
+            }
+            int64_t us = std::llround(secs * 1e6);
+            return [this, us] {
+                world_->wallClock().advance(us);
+                return Outcome::ok();
+            };
+        }
+        int64_t utc;
+        if (!eng::parseIso8601(v, utc)) {
+            why = "bad ISO-8601 time " + v;
+            return {};
+        }
+        return [this, utc] {
+            world_->wallClock().setUtc(utc, world_->time().realUs);
+            return Outcome::ok();
+        };
+    });
+    addStep("call", [this](const Step& s, std::string& why) -> Action {
+        const char* form = "call C METHOD [ARG]";
+        if (s.size() != 3 && s.size() != 4) {
+            why = std::string("expected `") + form + "`";
+            return {};
+        }
+        const std::string cls = s.at(1), name = s.at(2);
+        const eng::ClassInfo* info = world_->registry().find(cls);
+        if (!info) {
+            why = "unknown class " + cls;
+            return {};
+        }
+        const eng::MethodInfo* m = info->method(name);
+        if (!m) {
+            why = "no method " + cls + "." + name;
+            return {};
+        }
+        eng::MethodArg arg;
+        Target object;
+        const bool objectArg = s.size() == 4 && m->argType == eng::ArgType::Object;
+        if (s.size() == 4) {
+            const std::string& a = s.at(3);
+            int i;
+            double d;
+            switch (m->argType) {
+                case eng::ArgType::Bool:
+                    if (a != "true" && a != "false" && a != "on" && a != "off" && a != "1" && a != "0") {
+                        why = "expected `" + std::string(form) + "`: " + a + " is not true or false";
+                        return {};
+                    }
+                    arg = a == "true" || a == "on" || a == "1";
+                    break;
+                case eng::ArgType::Int:
+                    if (!readInt(s, 3, form, i, why)) return {};
+                    arg = i;
+                    break;
+                case eng::ArgType::Float:
+                    if (!readNumber(s, 3, form, d, why)) return {};
+                    if (std::fabs(d) > std::numeric_limits<float>::max()) {
+                        why = "expected `" + std::string(form) + "`: " + a + " does not fit a float";
+                        return {};
+                    }
+                    arg = static_cast<float>(d);
+                    break;
+                case eng::ArgType::String:
+                    arg = a;
+                    break;
+                case eng::ArgType::Object:
+                    if (!readTarget(s, 3, form, object, why)) return {};
+                    break;
+                case eng::ArgType::None:
+                    why = cls + "." + name + " takes no argument";
+                    return {};
+            }
+        }
+        return [this, cls, name, arg, object, objectArg]() mutable {
+            std::string why;
+            eng::Component* c = singleLive(cls, why);
+            if (!c) return Outcome::fail(why);
+            if (objectArg) {
+                eng::Object* o = resolve(object, why);
+                if (!o) return Outcome::fail(why);
+                arg = o->handle();
+            }
+            std::string err;
+            if (!world_->registry().call(*c, name, arg, &err) && !err.empty()) return Outcome::fail(err);
+            return Outcome::ok();
+        };
+    });
     // expectations
-    auto activeCheck = [](const Step& s) {
-        return s.size() == 3 ? "" : "expected `expect active|inactive T`";
+    auto active = [this](bool want) {
+        return [this, want](const Step& s, std::string& why) -> Action {
+            const char* form = want ? "expect active T" : "expect inactive T";
+            Target t;
+            if (!readForm(s, 3, form, why) || !readTarget(s, 2, form, t, why)) return {};
+            return [this, want, t] {
+                const char* wanted = want ? " active" : " inactive";
+                std::string why;
+                eng::Object* o = resolve(t, why);
+                if (!o) return Outcome::fail("expected " + t.text + wanted + ", got " + why);
+                if (o->activeInHierarchy() == want) return Outcome::ok();
+                return Outcome::fail("expected " + t.text + wanted + ", got" +
+                                     (want ? " inactive" : " active"));
+            };
+        };
     };
-    addStep("expect active", {activeCheck, [this](const Step& s) {
-                                  std::string why;
-                                  eng::Object* o = resolve(s.at(2), why);
-                                  if (!o) return Outcome::fail("expected " + s.at(2) + " active, got " + why);
-                                  return o->activeInHierarchy()
-                                             ? Outcome::ok()
-                                             : Outcome::fail("expected " + s.at(2) + " active, got inactive");
-                              }});
-    addStep("expect inactive", {activeCheck, [this](const Step& s) {
-                                    std::string why;
-                                    eng::Object* o = resolve(s.at(2), why);
-                                    if (!o)
-                                        return Outcome::fail("expected " + s.at(2) + " inactive, got " + why);
-                                    return !o->activeInHierarchy() ? Outcome::ok()
-                                                                   : Outcome::fail("expected " + s.at(2) +
-                                                                                   " inactive, got active");
-                                }});
-    addStep("expect pref", {[](const Step& s) { return need(s, 4, "expect pref KEY VALUE"); },
-                            [this](const Step& s) {
-                                const std::string& key = s.at(2);
-                                const Word& want = s.words[3];
-                                auto raw = world_->prefs().raw(key);
-                                std::string got = "none";
-                                if (raw) {
-                                    if (auto* i = std::get_if<int>(&*raw))
-                                        got = eng::formatInt(*i);
-                                    else if (auto* f = std::get_if<float>(&*raw))
-                                        got = eng::formatFloat(*f);
-                                    else if (auto* str = std::get_if<std::string>(&*raw))
-                                        got = "\"" + *str + "\"";
-                                }
-                                std::string wanted = want.quoted ? "\"" + want.text + "\"" : want.text;
-                                if (!want.quoted && raw && std::holds_alternative<float>(*raw)) {
-                                    double d;
-                                    if (toDouble(want.text, d) && std::fabs(d - std::get<float>(*raw)) < 1e-6)
-                                        return Outcome::ok();
-                                }
-                                if (got == wanted) return Outcome::ok();
-                                return Outcome::fail("expected pref " + key + " " + wanted + ", got " + got);
-                            }});
-    addStep("expect log",
-            {[](const Step& s) {
-                 return s.size() == 3 && s.words[2].quoted ? "" : "expected `expect log \"substring\"`";
-             },
-             [this](const Step& s) {
-                 const eng::Log& log = world_->log();
-                 std::size_t& c = cursor("log");  // the sequence number of the next line to read
-                 if (const eng::LogLine* l = log.findFrom(c, s.at(2))) {
-                     c = l->seq + 1;
-                     return Outcome::ok();
-                 }
-                 const auto& lines = log.lines();
-                 std::string last = lines.empty() ? "no log lines" : "last \"" + lines.back().text + "\"";
-                 if (c < log.firstSeq())
-                     last += " (" + std::to_string(log.firstSeq() - c) +
-                             " unread lines fell out of the log window)";
-                 return Outcome::fail("expected log \"" + s.at(2) + "\", got " + last);
-             }});
-    addStep("expect scene",
-            {[](const Step& s) {
-                 long l;
-                 return s.size() == 3 && toLong(s.at(2), l) ? "" : "expected `expect scene N`";
-             },
-             [this](const Step& s) {
-                 long l;
-                 toLong(s.at(2), l);
-                 int got = world_->scenes().activeIndex();
-                 return got == l
-                            ? Outcome::ok()
-                            : Outcome::fail("expected scene " + s.at(2) + ", got " + std::to_string(got));
-             }});
-    addStep("expect timescale",
-            {[](const Step& s) {
-                 double d;
-                 return s.size() == 3 && toDouble(s.at(2), d) ? "" : "expected `expect timescale X`";
-             },
-             [this](const Step& s) {
-                 double d;
-                 toDouble(s.at(2), d);
-                 float got = world_->timeScale();
-                 return std::fabs(got - d) < 1e-6 ? Outcome::ok()
-                                                  : Outcome::fail("expected timescale " + s.at(2) + ", got " +
-                                                                  eng::formatFloat(got));
-             }});
+    addStep("expect active", active(true));
+    addStep("expect inactive", active(false));
+    addStep("expect pref", [this](const Step& s, std::string& why) -> Action {
+        if (!readForm(s, 4, "expect pref KEY VALUE", why)) return {};
+        std::optional<eng::PrefStore::Value> want;
+        if (s.at(3) != "none" || s.words[3].quoted) {
+            eng::PrefStore::Value v;
+            if (!readPref(s.words[3], v, why)) {
+                why = "expected `expect pref KEY VALUE`: " + why;
+                return {};
+            }
+            want = v;
+        }
+        return [this, key = s.at(2), want] {
+            auto got = world_->prefs().raw(key);
+            std::string gotText = got ? prefText(*got) : "none";
+            std::string wantText = want ? prefText(*want) : "none";
+            bool same = got.has_value() == want.has_value() && (!got || *got == *want);
+            // a stored float matches a number within 1e-6
+            if (got && want && std::holds_alternative<float>(*got)) {
+                double w = std::holds_alternative<int>(*want)     ? std::get<int>(*want)
+                           : std::holds_alternative<float>(*want) ? std::get<float>(*want)
+                                                                  : std::nan("");
+                same = std::fabs(w - std::get<float>(*got)) < 1e-6;
+            }
+            if (same) return Outcome::ok();
+            return Outcome::fail("expected pref " + key + " " + wantText + ", got " + gotText);
+        };
+    });
+    auto logForm = [](std::size_t at, const char* form) {
+        return [at, form](const Step& s, std::string& text, std::string& why) {
+            return readForm(s, at + 1, form, why) && readQuoted(s, at, form, text, why);
+        };
+    };
+    addStep("expect log", [this, logForm](const Step& s, std::string& why) -> Action {
+        std::string text;
+        if (!logForm(2, "expect log \"substring\"")(s, text, why)) return {};
+        return [this, text] {
+            std::size_t& c = cursor("log");
+            for (std::size_t i = c; i < logged_.size(); ++i)
+                if (logged_[i].text.find(text) != std::string::npos) {
+                    logged_[i].expected = true;
+                    c = i + 1;
+                    return Outcome::ok();
+                }
+            std::string last =
+                logged_.size() > c ? "last \"" + logged_.back().text + "\"" : "no log line since";
+            return Outcome::fail("expected log \"" + text + "\", got " + last);
+        };
+    });
+    addStep("expect no log", [this, logForm](const Step& s, std::string& why) -> Action {
+        std::string text;
+        if (!logForm(3, "expect no log \"substring\"")(s, text, why)) return {};
+        return [this, text] {
+            for (std::size_t i = cursor("log"); i < logged_.size(); ++i)
+                if (logged_[i].text.find(text) != std::string::npos)
+                    return Outcome::fail("expected no log \"" + text + "\", got \"" + logged_[i].text + "\"");
+            return Outcome::ok();
+        };
+    });
+    addStep("expect scene", [this](const Step& s, std::string& why) -> Action {
+        int want;
+        if (!readForm(s, 3, "expect scene N", why) || !readInt(s, 2, "expect scene N", want, why)) return {};
+        return [this, want] {
+            int got = world_->scenes().activeIndex();
+            if (got == want) return Outcome::ok();
+            return Outcome::fail("expected scene " + std::to_string(want) + ", got " + std::to_string(got));
+        };
+    });
+    addStep("expect timescale", [this](const Step& s, std::string& why) -> Action {
+        double want;
+        const char* form = "expect timescale X";
+        if (!readForm(s, 3, form, why) || !readNumber(s, 2, form, want, why)) return {};
+        return [this, want, text = s.at(2)] {
+            float got = world_->timeScale();
+            if (std::fabs(got - want) < 1e-6) return Outcome::ok();
+            return Outcome::fail("expected timescale " + text + ", got " + eng::formatFloat(got));
+        };
+    });
 }
 
 int Driver::runScript() {
@@ -508,28 +469,66 @@ int Driver::runScript() {
         std::cerr << error << "\n";
         return 2;
     }
+    // every step is read before anything plays
+    std::vector<Action> actions;
     for (const Step& s : script.steps) {
         auto it = steps_.find(keyOf(s));
-        std::string why = it == steps_.end() ? "unknown step `" + keyOf(s) + "`" : it->second.check(s);
-        if (!why.empty()) {
-            std::cerr << script.file << ":" << s.line << ": " << why << "\n";
+        std::string why = it == steps_.end() ? "unknown step `" + keyOf(s) + "`" : "";
+        Action a = it == steps_.end() ? Action() : it->second(s, why);
+        if (!a) {
+            std::cerr << script.file << ":" << s.line << ": " << (why.empty() ? "malformed step" : why)
+                      << "\n";
             return 2;
         }
+        actions.push_back(std::move(a));
     }
-    for (const Step& s : script.steps) {
+    int status = 0;
+    std::size_t played = 0;
+    int failedLine = 0;
+    for (std::size_t k = 0; k < actions.size(); ++k) {
+        const Step& s = script.steps[k];
         Outcome r;
-        world_->guard(nullptr, "play step", [&] { r = steps_[keyOf(s)].run(s); });
-        if (r.kind == Outcome::Failed) {
+        playingLine_ = s.line;
+        ++played;
+        world_->guard(nullptr, "play step", [&] { r = actions[k](); });
+        if (r.kind != Outcome::Ok) {
             std::cerr << script.file << ":" << s.line << ": " << r.message << "\n";
-            return 1;
-        }
-        if (r.kind == Outcome::Malformed) {
-            std::cerr << script.file << ":" << s.line << ": " << r.message << "\n";
-            return 2;
+            status = r.kind == Outcome::Failed ? 1 : 2;
+            failedLine = s.line;
+            break;
         }
         if (world_->platform().quitRequested()) break;
     }
-    return 0;
+    playingLine_ = 0;
+    const bool clean = reportUnexpectedLogs(script.file);
+    if (!clean && status == 0) status = 1;
+    // one line for the whole run
+    char time[48];
+    std::snprintf(time, sizeof time, "%.1f s of game time", static_cast<double>(world_->time().realUs) / 1e6);
+    std::string name = std::filesystem::path(script.file).filename().string();
+    std::cout.flush();
+    if (failedLine > 0)
+        std::cout << name << ": failed at line " << failedLine << " (step " << played << " of "
+                  << script.steps.size() << ", " << time << ")\n";
+    else if (!clean)
+        std::cout << name << ": failed on a warning no `expect log` matched (" << played << " steps, " << time
+                  << ")\n";
+    else
+        std::cout << name << ": passed (" << played << " steps, " << time << ")\n";
+    return status;
+}
+
+bool Driver::reportUnexpectedLogs(const std::string& file) {
+    bool clean = true;
+    for (const LoggedLine& l : logged_) {
+        if (l.level == eng::LogLevel::Info || l.expected) continue;
+        std::cerr << file;
+        if (l.scriptLine > 0) std::cerr << ":" << l.scriptLine;
+        std::cerr << ": unexpected " << eng::logLevelName(l.level) << " \"" << l.text
+                  << "\" (no `expect log` matched it)\n";
+        clean = false;
+    }
+    return clean;
 }
 
 int Driver::run() {
@@ -550,10 +549,11 @@ int Driver::run() {
     int status = 0;
     if (!options_.script.empty()) {
         status = runScript();
-    } else if (options_.frames >= 0) {
-        runFrames(options_.frames);
     } else {
-        runFor(options_.seconds);
+        if (options_.frames >= 0)
+            runFrames(options_.frames);
+        else
+            runFor(options_.seconds);
     }
     world_->prefs().save();
     return status;

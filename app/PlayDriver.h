@@ -8,29 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/PlayScript.h"
 #include "engine/core/World.h"
 
 namespace play {
-
-struct Options {
-    std::string script;
-    int scene = 0;
-    std::string prefs;
-    std::string remote;
-    uint64_t seed = 1;
-    double step = 1.0 / 30.0;
-    double seconds = 60.0;
-    long frames = -1;
-    int memory = -1;
-    bool offline = false;
-    std::string ads = "auto";
-    bool transcript = false;
-    std::string sceneRoot;
-};
-
-// Exit 2 with the reason on bad arguments.
-bool parseArgs(int argc, char** argv, Options& out, std::string& error);
 
 struct Outcome {
     enum Kind { Ok, Failed, Malformed };
@@ -43,11 +25,10 @@ struct Outcome {
 
 class Driver {
 public:
-    // check runs before anything plays (argument counts and forms); run plays the step.
-    struct StepDef {
-        std::function<std::string(const Step&)> check;
-        std::function<Outcome(const Step&)> run;
-    };
+    // A step, played with the values its parser read.
+    using Action = std::function<Outcome()>;
+    // Reads a step's words once, before anything plays; no action, with why, when the step is malformed.
+    using Parser = std::function<Action(const Step&, std::string& why)>;
 
     explicit Driver(Options options);
     ~Driver();
@@ -62,16 +43,27 @@ public:
     void runFrames(long n);
     void runFor(double realSeconds);
 
-    // `Class.field`, `Class.field[3]`, `Class` or `/Root/Child`; nullptr with a reason.
-    eng::Object* resolve(const std::string& target, std::string& why);
+    // Reads word i of s as a target whose class and field are registered; false with why.
+    bool readTarget(const Step& s, std::size_t i, const char* form, Target& out, std::string& why) const;
+    // The object a target names now; nullptr with a reason.
+    eng::Object* resolve(const Target& target, std::string& why);
     eng::Component* singleLive(const std::string& className, std::string& why);
 
     // A step's key is its first word, or "expect WORD", or "expect no WORD".
-    void addStep(const std::string& key, StepDef def);
+    void addStep(const std::string& key, Parser parse);
     void transcript(const std::string& line);
 
     // Per-stream read cursors: an expectation searches forward from the previous match.
     std::size_t& cursor(const std::string& stream) { return cursors_[stream]; }
+
+    // Every log line of the run, with the script line that was playing when it was written.
+    struct LoggedLine {
+        eng::LogLevel level;
+        std::string text;
+        int scriptLine = 0;
+        bool expected = false;
+    };
+    std::vector<LoggedLine>& logged() { return logged_; }
 
     // Hooks run once per frame after the world's frame (services, input edges).
     void addFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
@@ -85,11 +77,15 @@ private:
     void addCoreSteps();
     std::string keyOf(const Step& s) const;
     int runScript();
+    // Reports warnings and errors that no `expect log` matched; false if there were any.
+    bool reportUnexpectedLogs(const std::string& file);
 
     Options options_;
     std::unique_ptr<eng::World> world_;
-    std::map<std::string, StepDef> steps_;
+    std::map<std::string, Parser> steps_;
     std::map<std::string, std::size_t> cursors_;
+    std::vector<LoggedLine> logged_;
+    int playingLine_ = 0;
     std::vector<std::function<void()>> frameHooks_;
     std::vector<std::function<void(int64_t)>> preFrameHooks_;
     int64_t frameIndex_ = 0;

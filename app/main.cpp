@@ -1,15 +1,26 @@
-#include <cstdio>
 #include <iostream>
 
+#include "app/CommandLine.h"
 #include "app/PlayDriver.h"
+#include "app/SceneCheck.h"
 
 int main(int argc, char** argv) {
     play::Options options;
-    std::string error;
-    if (!play::parseArgs(argc, argv, options, error)) {
-        std::cerr << error << "\n";
-        return 2;
+    std::string text;
+    switch (play::parseCommandLine(argc, argv, options, text)) {
+        case play::Command::Help:
+            std::cout << text;
+            return 0;
+        case play::Command::Bad:
+            std::cerr << "nightthief: " << text << "\n";
+            return 2;
+        case play::Command::Run:
+            break;
     }
+    if (options.check)
+        return play::runCheck(options.checkFiles, options.sceneRoot.empty()
+                                                      ? std::string(NT_SOURCE_DIR) + "/game/scenes"
+                                                      : options.sceneRoot);
     play::Driver driver(options);
     return driver.run();
 }

@@ -42,6 +42,50 @@ void BM_PlainLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLoop)->Arg(10'000);
 
+// A component with no per-frame work.
+struct Idle : eng::Component {
+    int value = 0;
+};
+
+// 10,000 components of which one in ten updates: the frame should cost about the updating ones.
+void BM_FrameOfSparseUpdates(benchmark::State& state) {
+    eng::World w;
+    const int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        eng::Object* o = w.createObject("o");
+        if (i % 10 == 0)
+            o->add<Spinner>();
+        else
+            o->add<Idle>();
+    }
+    w.frame(33'333);
+    for (auto _ : state)
+        w.frame(33'333);
+    state.SetItemsProcessed(state.iterations() * (n / 10));
+}
+BENCHMARK(BM_FrameOfSparseUpdates)->Arg(10'000);
+
+// The updating tenth's virtual calls from a plain vector, for comparison (objects interleaved as above).
+void BM_PlainLoopSparse(benchmark::State& state) {
+    eng::World w;
+    const int n = static_cast<int>(state.range(0));
+    std::vector<eng::Component*> v;
+    for (int i = 0; i < n; ++i) {
+        eng::Object* o = w.createObject("o");
+        if (i % 10 == 0)
+            v.push_back(o->add<Spinner>());
+        else
+            o->add<Idle>();
+    }
+    for (auto _ : state) {
+        for (eng::Component* c : v)
+            c->update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * (n / 10));
+}
+BENCHMARK(BM_PlainLoopSparse)->Arg(10'000);
+
 void BM_DelayedCalls(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {

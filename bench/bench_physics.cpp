@@ -181,6 +181,8 @@ BENCHMARK(BM_AgentsChasePerFrame)
     ->Arg(100)
     ->Arg(200)
     ->Arg(400)
+    ->Arg(1000)
+    ->Arg(2000)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 

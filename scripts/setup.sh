@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs. Idempotent and non-interactive.
+# Installs every Debian package the project needs (`clang` as an argument adds the clang build's compiler).
+# Idempotent and non-interactive.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build pkg-config clang-format
   libbullet-dev librecast-dev libtweeny-dev libsqlite3-dev libglm-dev nlohmann-json3-dev
-  libgtest-dev libbenchmark-dev clang-tidy)
+  libgtest-dev libbenchmark-dev libcli11-dev clang-tidy)
+[ "${1:-}" = clang ] && pkgs+=(clang)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

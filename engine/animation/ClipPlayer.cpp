@@ -117,7 +117,7 @@ void ClipPlayer::advance(int64_t dtUs) {
     for (const Binding& b : onEnd)
         world().registry().call(b);
     if (!self.get()) return;
-    world().guard(this, "ended", [&] { ended_.emit(name); });
+    ended_.raiseFrom(*this, "ended", name);
 }
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/animation/AnimationEvent.h"
+#include "engine/core/Event.h"
 #include "engine/core/World.h"
 
 namespace eng {

@@ -66,7 +66,7 @@ public:
 private:
     bool canPlay(std::string_view what) const;
 
-    friend void registerPresentationClasses(Registry& registry);
+    friend void registerAudioClasses(Registry& registry);
     float volume_ = 1.0f;
     AudioVoice main_;
     bool playing_ = false;

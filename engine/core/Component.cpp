@@ -15,6 +15,23 @@ void Component::setEnabled(bool enabled) {
     world().setComponentEnabled(*this, enabled);
 }
 
+// Out of line, so that the frame's passes call the hooks straight through the table.
+void Component::fixedUpdate() {}
+void Component::update() {}
+void Component::lateUpdate() {}
+
+void Component::setFrameHook(FrameHook hook, bool on) {
+    const uint8_t bit = static_cast<uint8_t>(hook);
+    chosenHooks_ |= bit;
+    hooks_ = on ? (hooks_ | bit) : (hooks_ & ~bit);
+    if (object_) world().refreshFrameHooks(*this);
+}
+
+void Component::applyClassHooks(uint8_t classHooks) {
+    if (!(hooks_ & kHooksUnset)) return;
+    hooks_ = (classHooks & ~chosenHooks_) | (hooks_ & chosenHooks_);
+}
+
 bool Component::isActiveAndEnabled() const {
     return alive_ && enabled_ && object_->activeInHierarchy();
 }

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/core/Assert.h"
+#include "engine/log/Assert.h"
 
 namespace eng {
 

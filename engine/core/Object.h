@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/core/Handle.h"
 
 namespace eng {
@@ -17,6 +15,7 @@ class World;
 class Scene;
 class Component;
 class Object;
+struct SpecNode;
 
 // Position, rotation and scale relative to the parent. World values are derived on demand.
 class Transform {
@@ -143,7 +142,7 @@ private:
     bool awoken_ = false;  // creation callbacks have run
     bool alive_ = true;
     bool building_ = true;  // true until the world has taken it in (scene load or instantiate)
-    std::shared_ptr<const nlohmann::json> source_;  // the file spec it was built from, for clones
+    std::shared_ptr<const SpecNode> source_;  // the file spec it was built from, for clones
 };
 
 }  // namespace eng
@@ -208,7 +207,7 @@ T* Object::getInParent() const {
 
 template <class T, class... Args>
 T* Object::add(Args&&... args) {
-    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    auto c = makeComponent<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     addComponent(std::move(c));
     return raw;

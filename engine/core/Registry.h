@@ -1,13 +1,14 @@
 #pragma once
 // The class registry: each component class registers its name, a factory, its scene-set fields
 // (typed) and its by-name methods. Scene files, delayed calls, animation events, button bindings
-// and the play driver all go through it.
+// and the play driver all go through it. Field values are read from JSON by the codecs in
+// engine/core/FieldCodec.h, included only where fields are registered or scenes are read.
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,6 +43,9 @@ struct CheckContext {
     const Registry& registry;
     // The classes of the object at a path in the file being loaded; nullptr when there is no such object.
     std::function<const std::vector<std::string>*(std::string_view path)> classesAt;
+    // Returned by classesAt for a path that cannot be checked here (a prefab's reference into the
+    // scene that will hold it): any class is accepted.
+    static inline const std::vector<std::string> kUnchecked{};
 };
 
 // Resolution while fields are applied: object paths of the file being loaded (or live scene paths).
@@ -54,6 +58,8 @@ struct FieldInfo {
     std::string name;
     std::function<std::string(const Json&, CheckContext&)> check;  // empty text when valid
     std::function<void(void* holder, const Json&, LoadContext&)> apply;
+    // For reference fields: classes the object referred to must have (checked by the scene checker).
+    std::vector<std::string> targetNeeds;
     // For reference fields: the object referred to (index into list fields); nullptr otherwise.
     std::function<Object*(void* holder, int index)> target;
 };
@@ -71,6 +77,7 @@ struct ClassInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<std::string> bases;  // names of registered bases, nearest first
+    std::vector<std::string> needs;  // classes that must be on the same object (checked by the scene checker)
 
     const FieldInfo* field(std::string_view n) const;
     const MethodInfo* method(std::string_view n) const;
@@ -82,31 +89,6 @@ struct RecordInfo {
     std::vector<FieldInfo> fields;
     const FieldInfo* field(std::string_view n) const;
 };
-
-// ---- field codecs -------------------------------------------------------------------------------
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {
-    using Elem = T;
-};
-template <class T>
-struct IsHandle : std::false_type {};
-template <class T>
-struct IsHandle<Handle<T>> : std::true_type {
-    using Target = T;
-};
-
-std::string jsonKind(const Json& j);
-
-template <class V>
-struct FieldCodec;
-
-template <class V>
-std::string checkValue(const Json& j, CheckContext& ctx);
-template <class V>
-V decodeValue(const Json& j, LoadContext& ctx);
 
 class Registry {
 public:
@@ -142,46 +124,26 @@ public:
 
     const ClassInfo* infoOf(const Component& c) const;
 
+    // A joint between two engine modules, set by engine/all: a value of type J that the lower
+    // module reads (nav's collider shapes, say). Null when not set.
+    template <class J>
+    void setJoint(J joint) {
+        joints_[typeid(J)] = std::make_shared<const J>(std::move(joint));
+    }
+    template <class J>
+    const J* joint() const {
+        auto it = joints_.find(typeid(J));
+        return it == joints_.end() ? nullptr : static_cast<const J*>(it->second.get());
+    }
+
 private:
+    std::unordered_map<std::type_index, std::shared_ptr<const void>> joints_;
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> classes_;
     std::unordered_map<std::type_index, ClassInfo*> byType_;
     std::unordered_map<std::type_index, std::unique_ptr<RecordInfo>> records_;
     std::unordered_map<std::type_index, std::pair<std::string, std::vector<std::pair<std::string, int>>>>
         enums_;
 };
-
-template <class V>
-FieldInfo makeField(std::string name, std::function<V*(void*)> access) {
-    FieldInfo f;
-    f.name = std::move(name);
-    f.check = [](const Json& j, CheckContext& ctx) { return checkValue<V>(j, ctx); };
-    f.apply = [access](void* h, const Json& j, LoadContext& ctx) { *access(h) = decodeValue<V>(j, ctx); };
-    if constexpr (IsHandle<V>::value) {
-        f.target = [access](void* h, int) -> Object* {
-            auto* p = access(h)->get();
-            if (!p) return nullptr;
-            if constexpr (std::is_base_of_v<Object, typename IsHandle<V>::Target>)
-                return p;
-            else
-                return &p->object();
-        };
-    } else if constexpr (IsVector<V>::value) {
-        using E = typename IsVector<V>::Elem;
-        if constexpr (IsHandle<E>::value) {
-            f.target = [access](void* h, int i) -> Object* {
-                auto& v = *access(h);
-                if (i < 0 || i >= static_cast<int>(v.size())) return nullptr;
-                auto* p = v[i].get();
-                if (!p) return nullptr;
-                if constexpr (std::is_base_of_v<Object, typename IsHandle<E>::Target>)
-                    return p;
-                else
-                    return &p->object();
-            };
-        }
-    }
-    return f;
-}
 
 template <class T>
 class Registry::ClassBuilder {
@@ -199,18 +161,26 @@ public:
             info_.fields.push_back(f);
         for (auto& m : b->methods)
             info_.methods.push_back(m);
+        for (auto& n : b->needs)
+            info_.needs.push_back(n);
         return *this;
     }
 
-    template <class V, class C>
-    ClassBuilder& field(std::string name, V C::*member) {
-        std::erase_if(info_.fields, [&](const FieldInfo& f) { return f.name == name; });
-        info_.fields.push_back(makeField<V>(name, [member](void* h) -> V* {
-            auto* t = dynamic_cast<C*>(static_cast<Component*>(h));
-            return &(t->*member);
-        }));
+    // The class works only with a component of class `other` on its own object.
+    ClassBuilder& needs(std::string other) {
+        info_.needs.push_back(std::move(other));
         return *this;
     }
+    // The reference field registered last must name an object with a component of class `other`.
+    ClassBuilder& targetNeeds(std::string other) {
+        if (info_.fields.empty()) throw std::logic_error("targetNeeds before any field of " + info_.name);
+        info_.fields.back().targetNeeds.push_back(std::move(other));
+        return *this;
+    }
+
+    // A scene-set field (defined in engine/core/FieldCodec.h, which registrations include).
+    template <class V, class C>
+    ClassBuilder& field(std::string name, V C::*member);
 
     template <class R, class C, class... A>
     ClassBuilder& method(const std::string& name, R (C::*fn)(A...)) {
@@ -296,11 +266,7 @@ class Registry::RecordBuilder {
 public:
     explicit RecordBuilder(RecordInfo& info) : info_(info) {}
     template <class V>
-    RecordBuilder& field(std::string name, V T::*member) {
-        info_.fields.push_back(
-            makeField<V>(name, [member](void* h) -> V* { return &(static_cast<T*>(h)->*member); }));
-        return *this;
-    }
+    RecordBuilder& field(std::string name, V T::*member);  // defined in engine/core/FieldCodec.h
 
 private:
     RecordInfo& info_;
@@ -317,7 +283,7 @@ Registry::ClassBuilder<T> Registry::add(const std::string& name) {
     ref.name = name;
     ref.type = typeid(T);
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-        ref.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        ref.factory = [] { return std::unique_ptr<Component>(makeComponent<T>()); };
     byType_[typeid(T)] = &ref;
     return ClassBuilder<T>(*this, ref);
 }
@@ -329,150 +295,6 @@ Registry::RecordBuilder<T> Registry::record(std::string name) {
     RecordInfo& ref = *info;
     records_[typeid(T)] = std::move(info);
     return RecordBuilder<T>(ref);
-}
-
-// ---- codec implementations ---------------------------------------------------------------------
-
-std::string checkFloats(const Json& j, int minCount, int maxCount);
-std::vector<float> decodeFloats(const Json& j);
-std::string checkColor(const Json& j);
-glm::vec4 decodeColor(const Json& j);
-std::string checkObjectPath(const Json& j, CheckContext& ctx, const std::string* requiredClass);
-std::string checkBinding(const Json& j, CheckContext& ctx);
-Binding decodeBinding(const Json& j, LoadContext& ctx);
-glm::quat eulerDegreesToQuat(glm::vec3 deg);
-
-template <class V>
-std::string checkValue(const Json& j, CheckContext& ctx) {
-    if constexpr (std::is_same_v<V, bool>) {
-        return j.is_boolean() ? "" : "expected a bool, got " + jsonKind(j);
-    } else if constexpr (std::is_integral_v<V>) {
-        if (j.is_number_integer()) return "";
-        if (j.is_number_float() &&
-            j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
-            return "";
-        return "expected an integer, got " + jsonKind(j);
-    } else if constexpr (std::is_floating_point_v<V>) {
-        return j.is_number() ? "" : "expected a number, got " + jsonKind(j);
-    } else if constexpr (std::is_same_v<V, std::string>) {
-        return j.is_string() ? "" : "expected a string, got " + jsonKind(j);
-    } else if constexpr (std::is_same_v<V, glm::vec2>) {
-        return checkFloats(j, 2, 2);
-    } else if constexpr (std::is_same_v<V, glm::vec3>) {
-        return checkFloats(j, 3, 3);
-    } else if constexpr (std::is_same_v<V, glm::vec4>) {
-        return checkColor(j);
-    } else if constexpr (std::is_same_v<V, glm::quat>) {
-        return checkFloats(j, 3, 3);
-    } else if constexpr (IsHandle<V>::value) {
-        using Target = typename IsHandle<V>::Target;
-        if constexpr (std::is_base_of_v<Object, Target>) {
-            return checkObjectPath(j, ctx, nullptr);
-        } else {
-            const ClassInfo* ci = ctx.registry.find(typeid(Target));
-            std::string cls = ci ? ci->name : std::string();
-            if (j.is_object()) {
-                if (!j.contains("path")) return "expected {\"path\": ...}";
-                if (j.contains("class")) {
-                    if (!j["class"].is_string()) return "class must be a string";
-                    const ClassInfo* named = ctx.registry.find(j["class"].get<std::string>());
-                    if (!named) return "unknown class " + j["class"].get<std::string>();
-                    if (ci && !named->isA(ci->name)) return "class " + named->name + " is not a " + ci->name;
-                    cls = named->name;
-                }
-                return checkObjectPath(j["path"], ctx, &cls);
-            }
-            return checkObjectPath(j, ctx, &cls);
-        }
-    } else if constexpr (IsVector<V>::value) {
-        if (!j.is_array()) return "expected a list, got " + jsonKind(j);
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            std::string e = checkValue<typename IsVector<V>::Elem>(j[i], ctx);
-            if (!e.empty()) return "[" + std::to_string(i) + "]: " + e;
-        }
-        return "";
-    } else if constexpr (std::is_enum_v<V>) {
-        auto* e = ctx.registry.findEnum(typeid(V));
-        if (!e) return "enum type not registered";
-        if (j.is_number_integer()) return "";
-        if (!j.is_string()) return "expected an enum name, got " + jsonKind(j);
-        for (auto& [n, v] : e->second)
-            if (n == j.get<std::string>()) return "";
-        return "unknown " + e->first + " value \"" + j.get<std::string>() + "\"";
-    } else if constexpr (std::is_same_v<V, Binding>) {
-        return checkBinding(j, ctx);
-    } else {
-        const RecordInfo* r = ctx.registry.findRecord(typeid(V));
-        if (!r) return "record type not registered";
-        if (!j.is_object()) return "expected a " + r->name + " record, got " + jsonKind(j);
-        for (auto& [k, v] : j.items()) {
-            const FieldInfo* f = r->field(k);
-            if (!f) return "unknown field " + r->name + "." + k;
-            std::string e = f->check(v, ctx);
-            if (!e.empty()) return k + ": " + e;
-        }
-        return "";
-    }
-}
-
-template <class V>
-V decodeValue(const Json& j, LoadContext& ctx) {
-    if constexpr (std::is_same_v<V, bool>) {
-        return j.get<bool>();
-    } else if constexpr (std::is_integral_v<V>) {
-        return static_cast<V>(j.get<double>());
-    } else if constexpr (std::is_floating_point_v<V>) {
-        return j.get<V>();
-    } else if constexpr (std::is_same_v<V, std::string>) {
-        return j.get<std::string>();
-    } else if constexpr (std::is_same_v<V, glm::vec2>) {
-        auto f = decodeFloats(j);
-        return {f[0], f[1]};
-    } else if constexpr (std::is_same_v<V, glm::vec3>) {
-        auto f = decodeFloats(j);
-        return {f[0], f[1], f[2]};
-    } else if constexpr (std::is_same_v<V, glm::vec4>) {
-        return decodeColor(j);
-    } else if constexpr (std::is_same_v<V, glm::quat>) {
-        auto f = decodeFloats(j);
-        return eulerDegreesToQuat({f[0], f[1], f[2]});
-    } else if constexpr (IsHandle<V>::value) {
-        using Target = typename IsHandle<V>::Target;
-        const Json& p = j.is_object() ? j["path"] : j;
-        if (p.is_null()) return V();
-        Object* o = ctx.resolve(p.get<std::string>());
-        if (!o) return V();
-        if constexpr (std::is_base_of_v<Object, Target>) {
-            return V(o);
-        } else {
-            if (j.is_object() && j.contains("class")) {
-                const ClassInfo* ci = ctx.registry.find(j["class"].get<std::string>());
-                for (auto& c : o->components())
-                    if (c->alive() && ci && c->classInfo() && c->classInfo()->isA(ci->name))
-                        return V(dynamic_cast<Target*>(c.get()));
-            }
-            return V(o->get<Target>());
-        }
-    } else if constexpr (IsVector<V>::value) {
-        V out;
-        for (auto& e : j)
-            out.push_back(decodeValue<typename IsVector<V>::Elem>(e, ctx));
-        return out;
-    } else if constexpr (std::is_enum_v<V>) {
-        if (j.is_number_integer()) return static_cast<V>(j.get<int>());
-        auto* e = ctx.registry.findEnum(typeid(V));
-        for (auto& [n, v] : e->second)
-            if (n == j.get<std::string>()) return static_cast<V>(v);
-        return V{};
-    } else if constexpr (std::is_same_v<V, Binding>) {
-        return decodeBinding(j, ctx);
-    } else {
-        V out{};
-        const RecordInfo* r = ctx.registry.findRecord(typeid(V));
-        for (auto& [k, v] : j.items())
-            r->field(k)->apply(&out, v, ctx);
-        return out;
-    }
 }
 
 }  // namespace eng

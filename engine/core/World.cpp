@@ -11,7 +11,20 @@ namespace eng {
 
 namespace {
 World* g_current = nullptr;
+
+// The per-frame passes, indexing World::hookLists_; bit i is FrameHook's bit.
+constexpr int kFixedPass = 0, kUpdatePass = 1, kLatePass = 2;
+constexpr uint8_t passBit(int pass) {
+    return static_cast<uint8_t>(1u << pass);
 }
+static_assert(passBit(kFixedPass) == static_cast<uint8_t>(FrameHook::FixedUpdate) &&
+              passBit(kUpdatePass) == static_cast<uint8_t>(FrameHook::Update) &&
+              passBit(kLatePass) == static_cast<uint8_t>(FrameHook::LateUpdate));
+
+bool byCreation(const Component* a, const Component* b) {
+    return a->creationOrder() < b->creationOrder();
+}
+}  // namespace
 
 SlotTable* currentSlots() {
     return g_current ? &g_current->slots() : nullptr;
@@ -87,12 +100,7 @@ void World::frame(int64_t realDeltaUs) {
     // 2. fixed steps
     while (time_.fixedUs + time_.fixedStepUs <= time_.scaledUs) {
         time_.fixedUs += time_.fixedStepUs;
-        const std::size_t n = components_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->alive() && c->started_ && c->enabled_ && c->object().activeInHierarchy())
-                guard(c, "fixedUpdate", [c] { c->fixedUpdate(); });
-        }
+        runPass(kFixedPass, "fixedUpdate", [](Component* c) { c->fixedUpdate(); });
         const float dt = time_.fixedDeltaTime();
         for (System* s : std::vector<System*>(systemOrder_))  // a system may be created meanwhile
             guard(nullptr, "fixed step", [&] { s->fixedStep(dt); });
@@ -100,14 +108,7 @@ void World::frame(int64_t realDeltaUs) {
 
     // 3. starts, then update
     runStarts();
-    {
-        const std::size_t n = components_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->alive() && c->started_ && c->enabled_ && c->object().activeInHierarchy())
-                guard(c, "update", [c] { c->update(); });
-        }
-    }
+    runPass(kUpdatePass, "update", [](Component* c) { c->update(); });
 
     // 4. delayed calls, routines
     scheduler_.runDelayedCalls();
@@ -119,14 +120,7 @@ void World::frame(int64_t realDeltaUs) {
         guard(nullptr, "presentation", [&] { s->presentation(dt, udt); });
 
     // 6. late update
-    {
-        const std::size_t n = components_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->alive() && c->started_ && c->enabled_ && c->object().activeInHierarchy())
-                guard(c, "lateUpdate", [c] { c->lateUpdate(); });
-        }
-    }
+    runPass(kLatePass, "lateUpdate", [](Component* c) { c->lateUpdate(); });
 
     // 7. end of frame
     for (System* s : std::vector<System*>(systemOrder_))  // a system may be created meanwhile
@@ -134,6 +128,92 @@ void World::frame(int64_t realDeltaUs) {
     sweep();
     scenes_->applyPending();
     sweep();
+}
+
+// Visits the components listed for one hook in creation order. Joiners are merged in as they come;
+// after any move of the entries the walk resumes after the last one visited.
+template <class F>
+void World::runPass(int pass, std::string_view what, F&& call) {
+    HookList& l = hookLists_[pass];
+    const uint8_t bit = passBit(pass);
+    if (!l.pending.empty() || l.stale) mergeHookList(pass);
+    uint64_t seen = l.version, last = 0;
+    Component* const* entries = l.entries.data();
+    std::size_t n = l.entries.size(), i = 0;
+    for (;;) {
+        if (l.version != seen) {
+            // someone joined, or the entries moved: resume after the last one visited
+            if (!l.pending.empty()) mergeHookList(pass);
+            seen = l.version;
+            entries = l.entries.data();
+            n = l.entries.size();
+            i = static_cast<std::size_t>(
+                std::upper_bound(l.entries.begin(), l.entries.end(), last,
+                                 [](uint64_t order, const Component* c) { return order < c->order_; }) -
+                l.entries.begin());
+        }
+        if (i >= n) break;
+        if (i + 8 < n) __builtin_prefetch(entries[i + 8]);  // components are spread over the heap
+        Component* c = entries[i++];
+        if (!(c->listed_ & bit)) continue;
+        last = c->order_;
+        guard(c, what, [&] { call(c); });
+    }
+}
+
+void World::mergeHookList(int pass) {
+    HookList& l = hookLists_[pass];
+    const uint8_t bit = passBit(pass);
+    auto left = [bit](Component* c) {
+        if (c->listed_ & bit) return false;
+        c->inList_ &= static_cast<uint8_t>(~bit);
+        return true;
+    };
+    if (l.stale) {
+        std::erase_if(l.entries, left);
+        std::erase_if(l.pending, left);
+        l.stale = false;
+    }
+    if (!l.pending.empty()) {
+        std::sort(l.pending.begin(), l.pending.end(), byCreation);
+        const auto mid = static_cast<std::ptrdiff_t>(l.entries.size());
+        l.entries.insert(l.entries.end(), l.pending.begin(), l.pending.end());
+        l.pending.clear();
+        if (mid > 0 && byCreation(l.entries[mid], l.entries[mid - 1]))
+            std::inplace_merge(l.entries.begin(), l.entries.begin() + mid, l.entries.end(), byCreation);
+    }
+    ++l.version;
+}
+
+void World::dropDead() {
+    std::erase_if(components_, [](Component* c) { return !c->alive(); });
+    for (int pass = 0; pass < 3; ++pass)
+        if (hookLists_[pass].stale) mergeHookList(pass);
+    for (auto& [type, list] : typeLists_)
+        std::erase_if(list.items, [](const TypeList::Item& i) { return !i.component->alive(); });
+}
+
+void World::refreshFrameHooks(Component& c) {
+    if (!c.object_) return;
+    const bool ticking = c.alive_ && c.started_ && c.enabled_ && c.object_->activeInHierarchy_;
+    const uint8_t want = ticking ? static_cast<uint8_t>(c.hooks_ & kAllFrameHooks) : 0;
+    if (want == c.listed_) return;
+    for (int pass = 0; pass < 3; ++pass) {
+        const uint8_t bit = passBit(pass);
+        if ((want & bit) == (c.listed_ & bit)) continue;
+        HookList& l = hookLists_[pass];
+        if (want & bit) {
+            c.listed_ |= bit;
+            if (!(c.inList_ & bit)) {
+                c.inList_ |= bit;
+                l.pending.push_back(&c);
+                ++l.version;
+            }
+        } else {
+            c.listed_ &= static_cast<uint8_t>(~bit);
+            l.stale = true;
+        }
+    }
 }
 
 void World::queueStart(Component& c) {
@@ -154,6 +234,7 @@ void World::runStarts() {
         if (!c->enabled_ || !c->object().activeInHierarchy()) continue;  // queued again when enabled
         c->started_ = true;
         guard(c, "start", [c] { c->start(); });
+        refreshFrameHooks(*c);
     }
 }
 
@@ -186,8 +267,13 @@ void World::registerComponent(Object& object, Component& c) {
     c.object_ = &object;
     c.handle_ = Handle<Component>::fromId(slots_.add(&c, false));
     c.order_ = nextOrder_++;
+    c.applyClassHooks(kAllFrameHooks);  // made without its type: every hook
     if (!c.classInfo_) c.classInfo_ = registry_.infoOf(c);
-    if (!scenes_->isTemplateScene(object.scene_)) components_.push_back(&c);
+    if (!scenes_->isTemplateScene(object.scene_)) {
+        components_.push_back(&c);
+        for (auto& [type, list] : typeLists_)
+            if (void* t = list.cast(&c)) list.items.push_back({&c, t});
+    }
     if (object.building_) return;
     // added at run time to a live object
     if (object.activeInHierarchy_) {
@@ -210,6 +296,8 @@ void World::collectActivation(Object& o, std::vector<Object*>& out, bool parentA
 }
 
 void World::runActivate(Object& o) {
+    for (auto& c : o.components_)
+        refreshFrameHooks(*c);
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i].get();
         if (!c->alive() || !o.activeInHierarchy_ || !o.alive_) continue;
@@ -228,6 +316,8 @@ void World::runActivate(Object& o) {
 
 void World::runDeactivate(Object& o) {
     scheduler_.stopAllOnObject(o);
+    for (auto& c : o.components_)
+        refreshFrameHooks(*c);
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i].get();
         if (c->alive() && c->enableCalled_) {
@@ -275,6 +365,7 @@ void World::setObjectActive(Object& object, bool active) {
 void World::setComponentEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
+    refreshFrameHooks(c);
     if (!c.alive() || c.object().building_ || !c.object().activeInHierarchy_ || !c.awoken_) return;
     if (enabled && !c.enableCalled_) {
         c.enableCalled_ = true;
@@ -290,6 +381,7 @@ void World::killComponent(Component& c) {
     if (!c.alive_) return;
     c.alive_ = false;
     anyDead_ = true;
+    refreshFrameHooks(c);
     if (c.enableCalled_) {
         c.enableCalled_ = false;
         guard(&c, "onDisable", [&] { c.onDisable(); });
@@ -328,6 +420,7 @@ void World::killTree(Object& o) {
         for (auto& c : x->components_) {
             if (!c->alive_) continue;
             c->alive_ = false;
+            refreshFrameHooks(*c);
             if (c->awoken_) guard(c.get(), "onDestroy", [&] { c->onDestroy(); });
             scheduler_.cancelAll(*c);
             slots_.kill(c->handle_.id());
@@ -359,7 +452,7 @@ void World::sweep() {
     scenes_->runDelayedDestroys();
     if (!anyDead_) return;
     anyDead_ = false;
-    std::erase_if(components_, [](Component* c) { return !c->alive(); });
+    dropDead();
     scenes_->sweepDead();
 }
 
@@ -412,13 +505,13 @@ void World::applicationPause(bool paused) {
 void World::sceneLoadedNotify(Scene& scene) {
     for (System* s : std::vector<System*>(systemOrder_))  // a system may be created meanwhile
         guard(nullptr, "sceneLoaded", [&] { s->sceneLoaded(scene); });
-    sceneLoaded_.emit(scene);
+    sceneLoaded_.raise(scene);
 }
 
 void World::requestQueryFlush() {}
 
 void World::forgetDead() {
-    std::erase_if(components_, [](Component* c) { return !c->alive(); });
+    dropDead();
 }
 
 }  // namespace eng

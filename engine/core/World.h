@@ -4,6 +4,10 @@
 //   3. pending starts, then update        4. due delayed calls, then routine resumptions
 //   5. systems' presentation (tweens, animators, audio)      6. late update
 //   7. free destroyed objects, then a pending scene load takes effect.
+// The fixedUpdate, update and lateUpdate passes visit only the components that take part in that
+// hook (see Component.h), from a list per hook kept as components start, are enabled or disabled,
+// activated or deactivated, and die; each pass runs in creation order. A component that joins a
+// pass while it runs is visited in it if it comes later in creation order; one that leaves is not.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,12 +16,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Object.h"
 #include "engine/core/Registry.h"
-#include "engine/time/Scheduler.h"
+#include "engine/core/Scheduler.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
 namespace eng {
@@ -37,42 +42,6 @@ public:
     virtual void endOfFrame() {}                              // step 7, before freeing
     virtual void sceneLoaded(Scene& scene) {}                 // after a scene's objects are enabled
     virtual int order() const { return 0; }                   // lower runs first within a step
-};
-
-// A multicast event whose subscriptions may belong to a component (dropped when it dies).
-template <class... Args>
-class Event {
-public:
-    // A subscription made for an owner that is already dead (say, destroyed in its own creation) is
-    // not taken; the returned id is then 0.
-    int subscribe(std::function<void(Args...)> fn, Handle<Component> owner = {}) {
-        const bool owned = owner.id().generation != 0;
-        if (owned && !owner.get()) return 0;
-        subs_.push_back({next_, owner, owned, std::move(fn)});
-        return next_++;
-    }
-    void unsubscribe(int id) {
-        std::erase_if(subs_, [id](auto& s) { return s.id == id; });
-    }
-    void emit(Args... args) {
-        auto copy = subs_;
-        for (auto& s : copy) {
-            if (s.owned && !s.owner.get()) continue;
-            s.fn(args...);
-        }
-        std::erase_if(subs_, [](auto& s) { return s.owned && !s.owner.get(); });
-    }
-    std::size_t size() const { return subs_.size(); }
-
-private:
-    struct Sub {
-        int id;
-        Handle<Component> owner;
-        bool owned;
-        std::function<void(Args...)> fn;
-    };
-    std::vector<Sub> subs_;
-    int next_ = 1;
 };
 
 class World {
@@ -118,6 +87,8 @@ public:
     Object* instantiate(const Object& original, Object* parent = nullptr);
 
     // ---- finds (active objects of all loaded scenes, persistent ones included, in creation order)
+    // A find by type reads a list of that type's live components (subclasses included), made on the
+    // first find of the type and kept as components are added and freed: none searches them all.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const;
     template <class T>
@@ -162,12 +133,37 @@ public:
     void setComponentEnabled(Component& c, bool enabled);
     void sceneLoadedNotify(Scene& scene);
     void requestQueryFlush();
-    void forgetDead();  // drop dead components from the update list before their memory goes
+    void forgetDead();  // drop dead components from the frame's lists before their memory goes
+    void refreshFrameHooks(Component& c);  // joins or leaves the per-frame passes as its state says
     // Bumped by every transform change; physics compares it to skip syncing when nothing moved.
     uint64_t transformEpoch() const { return transformEpoch_; }
     void noteTransformChange() { ++transformEpoch_; }
 
 private:
+    // The components one per-frame hook calls, in creation order. An entry whose component left
+    // (its listed_ bit clear) stays until the next compaction; joiners wait in pending until merged.
+    struct HookList {
+        std::vector<Component*> entries;
+        std::vector<Component*> pending;
+        uint64_t version = 0;  // bumped whenever entries move or one joins
+        bool stale = false;    // some entries have left
+    };
+    template <class F>
+    void runPass(int hook, std::string_view what, F&& call);
+    // The live components of one type, in creation order (dead ones until the sweep).
+    struct TypeList {
+        struct Item {
+            Component* component;
+            void* typed;  // the same component as the list's type
+        };
+        void* (*cast)(Component*) = nullptr;  // nullptr when not of the type
+        std::vector<Item> items;
+    };
+    template <class T>
+    const TypeList& typeList() const;
+    void mergeHookList(int hook);
+    void dropDead();  // from every list, before the memory goes
+
     void collectActivation(Object& o, std::vector<Object*>& out, bool parentActive);
     void runActivate(Object& o);
     void runDeactivate(Object& o);
@@ -190,6 +186,8 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::vector<Component*> components_;  // creation order; dead entries removed at sweep
     std::vector<Handle<Component>> pendingStarts_;
+    HookList hookLists_[3];  // fixedUpdate, update, lateUpdate
+    mutable std::unordered_map<std::type_index, TypeList> typeLists_;
     std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
     Event<Scene&> sceneLoaded_;
@@ -221,19 +219,30 @@ S* World::findSystem() const {
 }
 
 template <class T>
-T* World::findObjectOfType(bool includeInactive) const {
+const World::TypeList& World::typeList() const {
+    auto it = typeLists_.find(typeid(T));
+    if (it != typeLists_.end()) return it->second;
+    TypeList& list = typeLists_[typeid(T)];
+    list.cast = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
     for (Component* c : components_)
-        if (c->alive() && (includeInactive || c->object().activeInHierarchy()))
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (void* t = list.cast(c)) list.items.push_back({c, t});
+    return list;
+}
+
+template <class T>
+T* World::findObjectOfType(bool includeInactive) const {
+    for (const TypeList::Item& i : typeList<T>().items)
+        if (i.component->alive() && (includeInactive || i.component->object().activeInHierarchy()))
+            return static_cast<T*>(i.typed);
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-        if (c->alive() && (includeInactive || c->object().activeInHierarchy()))
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (const TypeList::Item& i : typeList<T>().items)
+        if (i.component->alive() && (includeInactive || i.component->object().activeInHierarchy()))
+            out.push_back(static_cast<T*>(i.typed));
     return out;
 }
 

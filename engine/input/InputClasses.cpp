@@ -1,6 +1,6 @@
 #include "engine/input/InputClasses.h"
 
-#include "engine/core/Registry.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/input/Joystick.h"
 #include "engine/input/JoystickMover.h"
 #include "engine/input/TouchButton.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Bindings.h"
 #include "engine/input/Joystick.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchPad.h"
-#include "engine/ui/UiEvent.h"
 
 namespace eng {
 

@@ -26,7 +26,9 @@ public:
     bool updateRotation = true;
 
     // Starts moving toward the nearest mesh point to target. False when the agent is off the
-    // mesh, disabled, or no mesh point is near the target.
+    // mesh, disabled, or no mesh point is near the target. A target within a metre of the current
+    // one (a chase) slides the path's end; while that path is still being planned, the planning
+    // goes on and the path's end slides once it is done.
     bool setDestination(glm::vec3 target);
     glm::vec3 destination() const { return destination_; }
     void resetPath();
@@ -57,6 +59,7 @@ private:
     bool hasPath_ = false;
     bool hasDestination_ = false;
     bool stopped_ = false;
+    bool retarget_ = false;  // destination_ moved while the path to the old one was being planned
     glm::vec3 destination_{0.0f};
     uint64_t version_ = 0;  // transform version after the agent's own write
     float appliedSpeed_ = -1, appliedAccel_ = -1, appliedRadius_ = -1, appliedHeight_ = -1;

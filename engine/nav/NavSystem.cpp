@@ -18,6 +18,7 @@ namespace eng {
 namespace {
 
 constexpr float kArriveDistance = 0.05f;
+constexpr float kSlideDistance = 1.0f;  // a new target this near the old one slides the path's end
 
 glm::vec3 vec(const float* v) {
     return {v[0], v[1], v[2]};
@@ -35,7 +36,7 @@ dtCrowdAgentParams paramsOf(const NavAgent& a) {
     p.height = std::max(a.height, 0.01f);
     p.maxAcceleration = std::max(a.acceleration, 0.0f);
     p.maxSpeed = a.isStopped() ? 0.0f : std::max(a.speed, 0.0f);
-    p.collisionQueryRange = p.radius * 12.0f;
+    p.collisionQueryRange = p.radius * 6.0f;  // neighbours and walls this near steer it
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
@@ -117,6 +118,13 @@ void NavSystem::recreateCrowd() {
         crowd_.reset();
         return;
     }
+    // avoidance sampling: 11 candidate velocities a frame rather than 75, enough for streets
+    dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
+    avoid.velBias = 0.5f;
+    avoid.adaptiveDivs = 5;
+    avoid.adaptiveRings = 2;
+    avoid.adaptiveDepth = 1;
+    crowd_->setObstacleAvoidanceParams(0, &avoid);
     for (NavAgent* a : agents_) {
         if (!place(*a, meshPosition(*a))) continue;
         if (a->hasPath_) requestDestination(*a, a->destination_);
@@ -207,9 +215,16 @@ bool NavSystem::requestDestination(NavAgent& a, glm::vec3 target) {
     a.destination_ = pt;
     a.hasDestination_ = true;
     a.hasPath_ = true;
-    // a target that moved a little (a chase): slide the corridor's end instead of planning anew
+    a.retarget_ = false;
+    // a target that moved a little (a chase) while its path is still being planned: let the
+    // planning finish, then slide the path's end (asking anew would start the planning over)
+    if (pending(ag->targetState) && glm::length(vec(ag->targetPos) - pt) < kSlideDistance) {
+        a.retarget_ = true;
+        return true;
+    }
+    // a target that moved a little: slide the corridor's end instead of planning anew
     if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getPathCount() > 0 &&
-        glm::length(vec(ag->targetPos) - pt) < 1.0f &&
+        glm::length(vec(ag->targetPos) - pt) < kSlideDistance &&
         ag->corridor.moveTargetPosition(&pt.x, mesh_.query(), crowd_->getFilter(0)) &&
         glm::length(vec(ag->corridor.getTarget()) - pt) < 1e-3f) {
         ag->targetRef = ag->corridor.getLastPoly();
@@ -221,6 +236,7 @@ bool NavSystem::requestDestination(NavAgent& a, glm::vec3 target) {
 
 void NavSystem::resetDestination(NavAgent& a) {
     a.hasPath_ = false;
+    a.retarget_ = false;
     a.hasDestination_ = false;
     if (crowdAgent(a)) crowd_->resetMoveTarget(a.index_);
 }
@@ -229,6 +245,7 @@ bool NavSystem::warp(NavAgent& a, glm::vec3 position) {
     if (!crowd_) return false;
     if (a.index_ >= 0) crowd_->removeAgent(a.index_);
     a.hasPath_ = false;
+    a.retarget_ = false;
     if (!place(a, position)) return false;
     const dtCrowdAgent* ag = crowd_->getAgent(a.index_);
     a.transform().setPosition(vec(ag->npos) + glm::vec3(0.0f, a.baseOffset, 0.0f));
@@ -259,7 +276,10 @@ void NavSystem::writeTransform(NavAgent& a, float dt) {
     }
     if (a.hasPath_) {
         if (ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
-            if (remainingDistance(a) <= std::max(a.stoppingDistance, kArriveDistance)) {
+            // no path is shorter than the straight line: measure it only when that is short enough
+            const float stop = std::max(a.stoppingDistance, kArriveDistance);
+            if (glm::length(vec(ag->corridor.getTarget()) - vec(ag->npos)) <= stop &&
+                remainingDistance(a) <= stop) {
                 crowd_->resetMoveTarget(a.index_);
                 dtCrowdAgent* e = crowd_->getEditableAgent(a.index_);
                 dtVset(e->vel, 0, 0, 0);
@@ -275,18 +295,27 @@ void NavSystem::writeTransform(NavAgent& a, float dt) {
     a.version_ = t.version();
 }
 
+bool NavSystem::movedOffAgent(const NavAgent& a) const {
+    const dtCrowdAgent* ag = crowd_->getAgent(a.index_);
+    const glm::vec3 p = vec(ag->npos) + glm::vec3(0.0f, a.baseOffset, 0.0f);
+    return glm::length(a.transform().position() - p) > 1e-4f;
+}
+
 void NavSystem::updateAgents(float dt) {
     if (!crowd_) return;
     for (NavAgent* a : std::vector<NavAgent*>(agents_)) {
         if (!a->alive() || !crowd_) continue;
         if (a->index_ < 0) {
             if (place(*a, meshPosition(*a)) && a->hasPath_) requestDestination(*a, a->destination_);
-        } else if (a->transform().version() != a->version_) {
-            // moved by code: back onto the mesh where it now is, still heading for its destination
+        } else if (a->transform().version() != a->version_ && movedOffAgent(*a)) {
+            // moved by code (a turn alone is not a move): back onto the mesh where it now is, still
+            // heading for its destination
             crowd_->removeAgent(a->index_);
             if (place(*a, meshPosition(*a)) && a->hasPath_) requestDestination(*a, a->destination_);
         }
         a->version_ = a->transform().version();
+        if (a->retarget_ && a->index_ >= 0 && !pending(crowd_->getAgent(a->index_)->targetState))
+            requestDestination(*a, a->destination_);  // the planning is over: now the newer target
         applyParams(*a);
     }
     if (dt <= 0.0f || !crowd_) return;

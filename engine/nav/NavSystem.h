@@ -63,6 +63,8 @@ private:
     void recreateCrowd();
     bool place(NavAgent& a, glm::vec3 position);
     void writeTransform(NavAgent& a, float dt);
+    // The transform no longer stands where the agent is on the mesh.
+    bool movedOffAgent(const NavAgent& a) const;
 
     World& world_;
     NavMesh mesh_;

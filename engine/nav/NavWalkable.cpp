@@ -2,17 +2,14 @@
 
 #include "engine/core/World.h"
 #include "engine/nav/NavSystem.h"
-#include "engine/physics/BoxCollider.h"
 
 namespace eng {
 
 std::vector<NavBox> NavWalkable::boxes() const {
     std::vector<NavBox> out;
     const bool walkable = area == NavArea::Walkable;
-    for (BoxCollider* box : object().getAll<BoxCollider>()) {
-        const ColliderShape s = box->worldShape();
-        out.push_back({s.center, s.rotation, s.halfExtents, walkable});
-    }
+    if (const auto* shapes = world().registry().joint<NavColliderShapes>(); shapes && shapes->collect)
+        shapes->collect(object(), walkable, out);
     if (out.empty()) {
         const Transform& t = transform();
         out.push_back(

@@ -1,7 +1,9 @@
 #pragma once
-// Marks an object as navigation geometry for the mesh built at scene load: its box colliders, or
+// Marks an object as navigation geometry for the mesh built at scene load: the boxes of its
+// colliders (read through NavColliderShapes, which engine/all fills from the physics colliders), or
 // the box given by `center` and `size` (local, scaled by the transform) when it has none. With
 // area NotWalkable the boxes only carve the mesh (walls, obstacles).
+#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -11,6 +13,12 @@
 namespace eng {
 
 enum class NavArea { Walkable = 0, NotWalkable = 1 };
+
+// The joint to the colliders: appends the world-space boxes of an object's colliders. Set on the
+// registry (Registry::setJoint) by engine/all; without it only `center` and `size` count.
+struct NavColliderShapes {
+    std::function<void(const Object& object, bool walkable, std::vector<NavBox>& out)> collect;
+};
 
 class NavWalkable : public Component {
 public:

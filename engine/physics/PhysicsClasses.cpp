@@ -1,8 +1,6 @@
 #include "engine/physics/PhysicsClasses.h"
 
-#include "engine/core/Registry.h"
-#include "engine/nav/NavAgent.h"
-#include "engine/nav/NavWalkable.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -24,7 +22,6 @@ void registerPhysicsClasses(Registry& r) {
                                       {"FreezePosition", static_cast<int>(C::FreezePosition)},
                                       {"FreezeRotation", static_cast<int>(C::FreezeRotation)},
                                       {"FreezeAll", static_cast<int>(C::FreezeAll)}});
-    r.enumType<NavArea>("NavArea", {{"Walkable", 0}, {"NotWalkable", 1}});
 
     r.add<Collider>("Collider").field("center", &Collider::center_).field("isTrigger", &Collider::isTrigger_);
     r.add<BoxCollider>("BoxCollider").base("Collider").field("size", &BoxCollider::size_);
@@ -53,21 +50,6 @@ void registerPhysicsClasses(Registry& r) {
         .field("angularVelocity", &Rigidbody::angularVelocity_)
         .method("wakeUp", &Rigidbody::wakeUp)
         .method("sleep", &Rigidbody::sleep);
-
-    r.add<NavAgent>("NavAgent")
-        .field("speed", &NavAgent::speed)
-        .field("angularSpeed", &NavAgent::angularSpeed)
-        .field("acceleration", &NavAgent::acceleration)
-        .field("stoppingDistance", &NavAgent::stoppingDistance)
-        .field("radius", &NavAgent::radius)
-        .field("height", &NavAgent::height)
-        .field("baseOffset", &NavAgent::baseOffset)
-        .field("updateRotation", &NavAgent::updateRotation)
-        .method("resetPath", &NavAgent::resetPath);
-    r.add<NavWalkable>("NavWalkable")
-        .field("area", &NavWalkable::area)
-        .field("center", &NavWalkable::center)
-        .field("size", &NavWalkable::size);
 }
 
 }  // namespace eng

@@ -1,11 +1,11 @@
 #pragma once
-// Registers the physics and navigation component classes (and their scene fields) with a registry.
+// Registers the physics component classes (and their scene fields) with a registry.
 namespace eng {
 
 class Registry;
 
 // Classes: Collider (base), BoxCollider, SphereCollider, CapsuleCollider, CharacterController,
-// Rigidbody, NavAgent, NavWalkable; enums RigidbodyConstraints, NavArea.
+// Rigidbody; enum RigidbodyConstraints.
 void registerPhysicsClasses(Registry& registry);
 
 }  // namespace eng

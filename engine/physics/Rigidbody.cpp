@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/Assert.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/log/Assert.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <exception>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 extern char** environ;
 

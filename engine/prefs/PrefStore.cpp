@@ -18,8 +18,8 @@
 
 #include <sqlite3.h>
 
-#include "engine/core/Assert.h"
-#include "engine/core/Log.h"
+#include "engine/log/Assert.h"
+#include "engine/log/Log.h"
 
 namespace eng {
 

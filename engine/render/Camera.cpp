@@ -9,11 +9,8 @@
 namespace eng {
 
 Camera* Camera::main(World& world) {
-    for (Object* o : world.findAllWithTag("MainCamera")) {
-        if (!o->alive() || !o->activeInHierarchy()) continue;
-        for (Camera* c : o->getAll<Camera>())
-            if (c->enabled()) return c;
-    }
+    for (Camera* c : world.findObjectsOfType<Camera>())
+        if (c->enabled() && c->object().compareTag("MainCamera")) return c;
     return nullptr;
 }
 

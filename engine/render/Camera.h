@@ -18,7 +18,7 @@ public:
     float farClipPlane = 1000.0f;
     float depth = 0.0f;
 
-    // The enabled camera on the first active object tagged "MainCamera"; nullptr when there is none.
+    // The first made enabled camera on an active object tagged "MainCamera"; nullptr when none.
     static Camera* main(World& world);
 
     float aspect() const;  // screen width / height

@@ -14,7 +14,7 @@ namespace eng {
 
 class RenderSettings : public System {
 public:
-    explicit RenderSettings(World& world) : world_(world) {}
+    explicit RenderSettings(World&) {}
 
     // The shared material of that name, created empty on first use.
     Material& material(std::string_view name);
@@ -29,7 +29,6 @@ public:
     const std::string& skyboxName() const { return skybox_; }
 
 private:
-    [[maybe_unused]] World& world_;  // kept for the renderer to come
     std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
     std::string skybox_;
 };

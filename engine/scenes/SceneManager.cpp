@@ -1,12 +1,17 @@
 #include "engine/scenes/SceneManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/scenes/SceneSpec.h"
 
 namespace eng {
 
@@ -29,280 +34,497 @@ bool readJsonFile(const std::string& path, Json& out, std::string* error) {
     return true;
 }
 
-const char* kObjectKeys[] = {"name",     "tag",   "layer",      "active",   "position",
-                             "rotation", "scale", "components", "children", "prefab"};
+const char* kObjectKeys[] = {"name",  "tag",        "layer",    "active", "position", "rotation",
+                             "scale", "components", "children", "prefab", "overrides"};
+const char* kOverrideKeys[] = {"path", "class", "enabled",  "fields",   "active",
+                               "tag",  "layer", "position", "rotation", "scale"};
+
+bool knownKey(const std::string& k, const char* const* begin, const char* const* end) {
+    for (auto* it = begin; it != end; ++it)
+        if (k == *it) return true;
+    return false;
+}
+
+// An integer in [lo, hi], written as an integer or as a float with no fraction.
+bool intInRange(const Json& j, long long lo, long long hi) {
+    if (j.is_number_unsigned()) {
+        auto u = j.get<unsigned long long>();
+        return u <= static_cast<unsigned long long>(hi) &&
+               (lo <= 0 || u >= static_cast<unsigned long long>(lo));
+    }
+    if (j.is_number_integer()) return j.get<long long>() >= lo && j.get<long long>() <= hi;
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        return std::isfinite(d) && d == std::trunc(d) && d >= static_cast<double>(lo) &&
+               d <= static_cast<double>(hi);
+    }
+    return false;
+}
+
+glm::vec3 vec3Of(const Json& j) {
+    auto f = decodeFloats(j);
+    return {f[0], f[1], f[2]};
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (auto& l : lines) {
+        if (!out.empty()) out += "\n";
+        out += l;
+    }
+    return out;
+}
 
 }  // namespace
 
-// Validates and builds the objects of one file (or of a prefab, or of a clone).
-class SceneBuilder {
+// ---- spec tree ----------------------------------------------------------------------------------
+
+const SpecNode* SpecNode::child(std::string_view n) const {
+    for (auto& c : children)
+        if (c->name == n) return c.get();
+    return nullptr;
+}
+
+const SpecNode* SpecNode::find(std::string_view relative) const {
+    const SpecNode* cur = this;
+    while (!relative.empty() && cur) {
+        auto slash = relative.find('/');
+        std::string_view part = relative.substr(0, slash);
+        relative = slash == std::string_view::npos ? std::string_view() : relative.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        cur = cur->child(part);
+    }
+    return cur;
+}
+
+bool SpecNode::has(std::string_view className) const {
+    for (auto& c : components)
+        if (c.className == className || (c.info && c.info->isA(className))) return true;
+    return false;
+}
+
+const SpecNode* SpecTree::findAbsolute(std::string_view path) const {
+    if (path.size() < 2 || path[0] != '/') return nullptr;
+    std::string_view rest = path.substr(1);
+    auto slash = rest.find('/');
+    std::string_view rootName = rest.substr(0, slash);
+    std::string_view tail = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    for (auto& r : roots)
+        if (r->name == rootName) return r->find(tail);
+    return nullptr;
+}
+
+const SpecNode* SpecTree::resolve(std::string_view path, int scope) const {
+    if (path.empty()) return nullptr;
+    if (path[0] == '/') return scene ? findAbsolute(path) : nullptr;
+    std::string_view rel = path;
+    if (rel == ".")
+        rel = {};
+    else if (rel.rfind("./", 0) == 0)
+        rel = rel.substr(2);
+    const SpecNode* root = scopes[static_cast<std::size_t>(scope)].root;
+    if (!root) return scene && !rel.empty() ? findAbsolute("/" + std::string(rel)) : nullptr;
+    return root->find(rel);
+}
+
+// ---- reading: expands prefab instances and applies overrides, collecting every error ---------------
+
+class SceneReader {
 public:
-    SceneBuilder(World& world, SceneManager& manager, std::string file)
-        : world_(world), manager_(manager), file_(std::move(file)) {}
+    SceneReader(World& world, SceneManager& manager, SpecTree& tree, std::vector<std::string>& errors)
+        : world_(world), manager_(manager), tree_(tree), errors_(errors) {}
 
-    // ---- validation
-    bool validate(const Json& objects, std::string* error) {
-        if (!objects.is_array()) return fail(error, "", "", "\"objects\" must be a list");
+    void readObjects(const Json& objects) {
+        tree_.scopes.push_back({tree_.file, nullptr});
+        if (!objects.is_array()) return error(tree_.file, "", "", "\"objects\" must be a list");
+        std::vector<std::string> chain;
         for (auto& spec : objects)
-            if (!collect(spec, "", error)) return false;
-        for (auto& spec : objects)
-            if (!checkObject(spec, "", error)) return false;
-        return true;
+            if (auto n = readObject(spec, 0, nullptr, "", chain, nullptr))
+                tree_.roots.push_back(std::move(n));
     }
 
-    // ---- building
-    std::vector<Object*> build(const std::shared_ptr<const Json>& doc, const Json& objects, Scene* scene,
-                               Object* parent) {
-        Scope& scope = newScope();
-        std::vector<Object*> out;
-        for (auto& spec : objects)
-            out.push_back(buildObject(doc, spec, scene, parent, scope, ""));
-        applyFields();
-        return out;
+    void readPrefab(const Json& spec, const std::string& prefabFile) {
+        tree_.scene = false;
+        tree_.scopes.push_back({tree_.file, nullptr});
+        std::vector<std::string> chain{prefabFile};
+        if (auto n = readObject(spec, 0, nullptr, "", chain, nullptr)) {
+            tree_.scopes[0].root = n.get();
+            tree_.roots.push_back(std::move(n));
+        }
     }
-    Object* buildOne(const std::shared_ptr<const Json>& doc, const Json& spec, Scene* scene, Object* parent) {
-        Scope& scope = newScope();
-        Object* o = buildObject(doc, spec, scene, parent, scope, "");
-        applyFields();
-        return o;
+
+    // Checks every field value of the tree (paths, types, bindings) once it is complete.
+    void checkFields() {
+        for (auto& r : tree_.roots)
+            checkNode(*r);
     }
 
 private:
-    struct Scope {
-        std::map<std::string, Object*, std::less<>> paths;
-    };
-    struct PendingField {
-        Component* component;
-        const FieldInfo* field;
-        const Json* value;
-        Scope* scope;
-    };
+    void error(const std::string& file, const std::string& path, const std::string& field,
+               const std::string& msg) {
+        std::string e = file + ": " + (path.empty() ? std::string("/") : path);
+        if (!field.empty()) e += ": " + field;
+        e += ": " + msg;
+        errors_.push_back(std::move(e));
+    }
+    const std::string& fileOf(int scope) const { return tree_.scopes[static_cast<std::size_t>(scope)].file; }
 
-    bool fail(std::string* error, const std::string& path, const std::string& field, const std::string& msg) {
-        if (error) {
-            *error = file_ + ": " + (path.empty() ? std::string("/") : path);
-            if (!field.empty()) *error += ": " + field;
-            *error += ": " + msg;
+    std::unique_ptr<SpecNode> readObject(const Json& spec, int scope, const SpecNode* parent,
+                                         const std::string& parentPath, std::vector<std::string>& chain,
+                                         const std::string* rename) {
+        const std::string file = fileOf(scope);
+        if (!spec.is_object()) {
+            error(file, parentPath, "", "an object must be a JSON object");
+            return nullptr;
         }
-        return false;
-    }
-
-    const Json* prefabSpec(const std::string& name, std::string* error) {
-        Object* p = manager_.prefab(name, error);
-        if (!p || !p->source_) return nullptr;
-        return p->source_.get();
-    }
-
-    void collectPrefab(const Json& pspec, const std::string& path) {
-        auto& classes = paths_[path];
-        if (pspec.contains("components"))
-            for (auto& c : pspec["components"])
-                if (c.contains("class") && c["class"].is_string())
-                    classes.push_back(c["class"].get<std::string>());
-        if (pspec.contains("children"))
-            for (auto& ch : pspec["children"])
-                if (ch.contains("name") && ch["name"].is_string())
-                    collectPrefab(ch, path + "/" + ch["name"].get<std::string>());
-    }
-
-    bool collect(const Json& spec, const std::string& parentPath, std::string* error) {
-        if (!spec.is_object()) return fail(error, parentPath, "", "an object must be a JSON object");
-        if (!spec.contains("name") || !spec["name"].is_string())
-            return fail(error, parentPath, "name", "every object needs a string name");
-        std::string name = spec["name"].get<std::string>();
-        if (name.empty() || name.find('/') != std::string::npos)
-            return fail(error, parentPath, "name", "invalid object name \"" + name + "\"");
-        std::string path = parentPath + "/" + name;
-        for (auto& [k, v] : spec.items()) {
-            bool known = false;
-            for (const char* key : kObjectKeys)
-                known = known || k == key;
-            if (!known) return fail(error, path, k, "unknown object key");
-        }
-        auto check = [&](const char* key, auto pred, const char* what) {
-            if (spec.contains(key) && !pred(spec[key])) return fail(error, path, key, what);
-            return true;
-        };
-        auto vec3 = [](const Json& j) { return checkFloats(j, 3, 3).empty(); };
-        if (!check(
-                "tag", [](const Json& j) { return j.is_string(); }, "expected a string"))
-            return false;
-        if (!check(
-                "layer",
-                [](const Json& j) { return j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < 32; },
-                "expected a layer 0..31"))
-            return false;
-        if (!check(
-                "active", [](const Json& j) { return j.is_boolean(); }, "expected a bool"))
-            return false;
-        if (!check("position", vec3, "expected [x, y, z]")) return false;
-        if (!check("rotation", vec3, "expected Euler degrees [x, y, z]")) return false;
-        if (!check("scale", vec3, "expected [x, y, z]")) return false;
-        if (!check(
-                "components", [](const Json& j) { return j.is_array(); }, "expected a list"))
-            return false;
-        if (!check(
-                "children", [](const Json& j) { return j.is_array(); }, "expected a list"))
-            return false;
-        if (!paths_.count(path)) paths_[path] = {};
-        if (spec.contains("prefab")) {
-            if (!spec["prefab"].is_string()) return fail(error, path, "prefab", "expected a prefab name");
-            std::string perr;
-            const Json* ps = prefabSpec(spec["prefab"].get<std::string>(), &perr);
-            if (!ps) return fail(error, path, "prefab", perr.empty() ? "unknown prefab" : perr);
-            collectPrefab(*ps, path);
-        }
-        if (spec.contains("components")) {
-            for (auto& c : spec["components"]) {
-                if (!c.is_object() || !c.contains("class") || !c["class"].is_string())
-                    return fail(error, path, "components", "every component needs a string \"class\"");
-                paths_[path].push_back(c["class"].get<std::string>());
-            }
-        }
-        if (spec.contains("children"))
-            for (auto& ch : spec["children"])
-                if (!collect(ch, path, error)) return false;
-        return true;
-    }
-
-    bool checkObject(const Json& spec, const std::string& parentPath, std::string* error) {
-        std::string path = parentPath + "/" + spec["name"].get<std::string>();
-        CheckContext ctx{world_.registry(), [this](std::string_view p) -> const std::vector<std::string>* {
-                             if (p.rfind("prefab:", 0) == 0) {
-                                 static const std::vector<std::string> none;
-                                 std::string n(p.substr(7));
-                                 Object* t = manager_.prefab(n, nullptr);
-                                 if (!t) return nullptr;
-                                 prefabClasses_.emplace_back();
-                                 for (auto& c : t->components())
-                                     if (c->classInfo())
-                                         prefabClasses_.back().push_back(c->classInfo()->name);
-                                 return &prefabClasses_.back();
-                             }
-                             auto it = paths_.find(p);
-                             if (it != paths_.end()) return &it->second;
-                             if (world_.find(p)) {
-                                 prefabClasses_.emplace_back();
-                                 for (auto& c : world_.find(p)->components())
-                                     if (c->classInfo())
-                                         prefabClasses_.back().push_back(c->classInfo()->name);
-                                 return &prefabClasses_.back();
-                             }
-                             return nullptr;
-                         }};
-        if (spec.contains("components")) {
-            for (auto& c : spec["components"]) {
-                std::string cls = c["class"].get<std::string>();
-                const ClassInfo* info = world_.registry().find(cls);
-                if (!info) return fail(error, path, cls, "unknown class " + cls);
-                if (!info->factory)
-                    return fail(error, path, cls, "class " + cls + " cannot be created from a file");
-                for (auto& [k, v] : c.items()) {
-                    if (k == "class") continue;
-                    if (k == "enabled") {
-                        if (!v.is_boolean()) return fail(error, path, cls + ".enabled", "expected a bool");
-                        continue;
-                    }
-                    const FieldInfo* f = info->field(k);
-                    if (!f) return fail(error, path, cls + "." + k, "unknown field");
-                    std::string e = f->check(v, ctx);
-                    if (!e.empty()) return fail(error, path, cls + "." + k, e);
-                }
-            }
-        }
-        if (spec.contains("children"))
-            for (auto& ch : spec["children"])
-                if (!checkObject(ch, path, error)) return false;
-        return true;
-    }
-
-    Scope& newScope() {
-        scopes_.emplace_back();
-        return scopes_.back();
-    }
-
-    void addComponents(Object& o, const Json& spec, Scope& scope) {
-        if (!spec.contains("components")) return;
-        for (auto& c : spec["components"]) {
-            auto comp = world_.registry().create(c["class"].get<std::string>());
-            if (!comp) continue;
-            Component* raw = comp.get();
-            raw->classInfo_ = world_.registry().find(c["class"].get<std::string>());
-            if (c.contains("enabled")) raw->enabled_ = c["enabled"].get<bool>();
-            o.addComponent(std::move(comp));
-            for (auto& [k, v] : c.items()) {
-                if (k == "class" || k == "enabled") continue;
-                if (const FieldInfo* f = raw->classInfo_->field(k)) pending_.push_back({raw, f, &v, &scope});
-            }
-        }
-    }
-
-    Object* buildObject(const std::shared_ptr<const Json>& doc, const Json& spec, Scene* scene,
-                        Object* parent, Scope& scope, const std::string& parentPath) {
-        std::string name = spec["name"].get<std::string>();
-        std::string path = parentPath + "/" + name;
-        Object* o = nullptr;
-        if (spec.contains("prefab")) {
-            Object* tmpl = manager_.prefab(spec["prefab"].get<std::string>(), nullptr);
-            Scope& inner = newScope();
-            o = buildObject(tmpl->source_, *tmpl->source_, scene, parent, inner, "");
-            o->name = name;
+        std::string name;
+        if (rename) {
+            name = *rename;
         } else {
-            auto obj = std::make_unique<Object>(world_, name);
-            o = obj.get();
-            o->parent_ = parent;
-            o->scene_ = scene;
-            if (parent)
-                parent->children_.push_back(std::move(obj));
-            else
-                scene->roots_.push_back(std::move(obj));
-            o->source_ = std::shared_ptr<const Json>(doc, &spec);
+            if (!spec.contains("name") || !spec["name"].is_string()) {
+                error(file, parentPath, "name", "every object needs a string name");
+                return nullptr;
+            }
+            name = spec["name"].get<std::string>();
+            if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+                error(file, parentPath, "name", "invalid object name \"" + name + "\"");
+                return nullptr;
+            }
         }
-        if (!scope.paths.count(path)) scope.paths[path] = o;
-        if (spec.contains("tag")) o->tag = spec["tag"].get<std::string>();
-        if (spec.contains("layer")) o->layer = spec["layer"].get<int>();
-        if (spec.contains("active")) o->activeSelf_ = spec["active"].get<bool>();
-        if (spec.contains("position")) {
-            auto f = decodeFloats(spec["position"]);
-            o->transform_.setLocalPosition({f[0], f[1], f[2]});
+        const std::string path = parentPath + "/" + name;
+        for (auto& [k, v] : spec.items())
+            if (!knownKey(k, std::begin(kObjectKeys), std::end(kObjectKeys)))
+                error(file, path, k, "unknown object key");
+
+        std::unique_ptr<SpecNode> node;
+        if (spec.contains("prefab")) {
+            node = readInstance(spec, scope, parent, parentPath, name, chain);
+            if (!node) return nullptr;
+        } else {
+            node = std::make_unique<SpecNode>();
+            node->name = name;
+            node->path = path;
+            node->file = file;
+            node->parent = parent;
+            node->tree = &tree_;
+            if (spec.contains("overrides"))
+                error(file, path, "overrides", "overrides apply only to a prefab instance");
         }
-        if (spec.contains("rotation")) {
-            auto f = decodeFloats(spec["rotation"]);
-            o->transform_.setLocalRotation(eulerToQuat({f[0], f[1], f[2]}));
+        readProps(spec, *node, file);
+        readComponents(spec, *node, scope);
+        if (spec.contains("children")) {
+            if (!spec["children"].is_array()) {
+                error(file, path, "children", "expected a list");
+            } else {
+                for (auto& ch : spec["children"])
+                    if (auto c = readObject(ch, scope, node.get(), path, chain, nullptr))
+                        node->children.push_back(std::move(c));
+            }
         }
-        if (spec.contains("scale")) {
-            auto f = decodeFloats(spec["scale"]);
-            o->transform_.setLocalScale({f[0], f[1], f[2]});
-        }
-        addComponents(*o, spec, scope);
-        if (spec.contains("children"))
-            for (auto& ch : spec["children"])
-                buildObject(doc, ch, scene, o, scope, path);
-        return o;
+        if (spec.contains("prefab") && spec.contains("overrides"))
+            readOverrides(spec["overrides"], *node, scope);
+        return node;
     }
 
-    void applyFields() {
-        auto pending = std::move(pending_);
-        pending_.clear();
-        for (auto& p : pending) {
-            Scope* scope = p.scope;
-            LoadContext ctx{world_.registry(), [this, scope](std::string_view path) -> Object* {
-                                if (path.rfind("prefab:", 0) == 0)
-                                    return manager_.prefab(path.substr(7), nullptr);
-                                auto it = scope->paths.find(path);
-                                if (it != scope->paths.end()) return it->second;
-                                return world_.find(path);
-                            }};
-            world_.guard(p.component, p.field->name, [&] { p.field->apply(p.component, *p.value, ctx); });
+    std::unique_ptr<SpecNode> readInstance(const Json& spec, int scope, const SpecNode* parent,
+                                           const std::string& parentPath, const std::string& name,
+                                           std::vector<std::string>& chain) {
+        const std::string file = fileOf(scope);
+        const std::string path = parentPath + "/" + name;
+        if (!spec["prefab"].is_string()) {
+            error(file, path, "prefab", "expected a prefab name");
+            return nullptr;
         }
+        const std::string prefab = spec["prefab"].get<std::string>();
+        std::string perr, prefabFile;
+        std::shared_ptr<const Json> doc = manager_.prefabDoc(prefab, &prefabFile, &perr);
+        if (!doc) {
+            error(file, path, "prefab", perr);
+            return nullptr;
+        }
+        if (std::find(chain.begin(), chain.end(), prefabFile) != chain.end()) {
+            std::string text;
+            for (auto& c : chain)
+                text += manager_.prefabName(c) + " -> ";
+            error(file, path, "prefab", "prefab includes itself: " + text + manager_.prefabName(prefabFile));
+            return nullptr;
+        }
+        tree_.docs.push_back(doc);
+        tree_.scopes.push_back({prefabFile, nullptr});
+        const int inner = static_cast<int>(tree_.scopes.size()) - 1;
+        chain.push_back(prefabFile);
+        auto node = readObject(*doc, inner, parent, parentPath, chain, &name);
+        chain.pop_back();
+        if (!node) return nullptr;
+        node->prefab = prefab;
+        tree_.scopes[static_cast<std::size_t>(inner)].root = node.get();
+        return node;
+    }
+
+    void readProps(const Json& spec, SpecNode& node, const std::string& file) {
+        const std::string& path = node.path;
+        if (spec.contains("tag")) {
+            if (spec["tag"].is_string())
+                node.tag = spec["tag"].get<std::string>();
+            else
+                error(file, path, "tag", "expected a string");
+        }
+        if (spec.contains("layer")) {
+            if (intInRange(spec["layer"], 0, 31))
+                node.layer = static_cast<int>(spec["layer"].get<double>());
+            else
+                error(file, path, "layer", "expected a layer 0..31, got " + spec["layer"].dump());
+        }
+        if (spec.contains("active")) {
+            if (spec["active"].is_boolean())
+                node.active = spec["active"].get<bool>();
+            else
+                error(file, path, "active", "expected a bool");
+        }
+        auto vec = [&](const char* key, std::optional<glm::vec3>& out, const char* what) {
+            if (!spec.contains(key)) return;
+            if (checkFloats(spec[key], 3, 3).empty())
+                out = vec3Of(spec[key]);
+            else
+                error(file, path, key, what);
+        };
+        vec("position", node.position, "expected [x, y, z]");
+        vec("rotation", node.rotation, "expected Euler degrees [x, y, z]");
+        vec("scale", node.scale, "expected [x, y, z]");
+    }
+
+    void readComponents(const Json& spec, SpecNode& node, int scope) {
+        const std::string file = fileOf(scope);
+        if (!spec.contains("components")) return;
+        if (!spec["components"].is_array()) return error(file, node.path, "components", "expected a list");
+        for (auto& c : spec["components"]) {
+            if (!c.is_object() || !c.contains("class") || !c["class"].is_string()) {
+                error(file, node.path, "components", "every component needs a string \"class\"");
+                continue;
+            }
+            SpecComponent sc;
+            sc.className = c["class"].get<std::string>();
+            sc.file = file;
+            sc.info = world_.registry().find(sc.className);
+            if (!sc.info)
+                error(file, node.path, sc.className, "unknown class " + sc.className);
+            else if (!sc.info->factory)
+                error(file, node.path, sc.className,
+                      "class " + sc.className + " cannot be created from a file");
+            for (auto& [k, v] : c.items()) {
+                if (k == "class") continue;
+                if (k == "enabled") {
+                    if (v.is_boolean())
+                        sc.enabled = v.get<bool>();
+                    else
+                        error(file, node.path, sc.className + ".enabled", "expected a bool");
+                    continue;
+                }
+                if (!sc.info) continue;
+                const FieldInfo* f = sc.info->field(k);
+                if (!f)
+                    error(file, node.path, sc.className + "." + k, "unknown field");
+                else
+                    sc.fields.push_back({k, f, &v, scope});
+            }
+            node.components.push_back(std::move(sc));
+        }
+    }
+
+    void readOverrides(const Json& list, SpecNode& instance, int scope) {
+        const std::string file = fileOf(scope);
+        if (!list.is_array()) return error(file, instance.path, "overrides", "expected a list");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Json& o = list[i];
+            const std::string where = "overrides[" + std::to_string(i) + "]";
+            if (!o.is_object() || !o.contains("path") || !o["path"].is_string()) {
+                error(file, instance.path, where,
+                      "expected {\"path\": ..., \"class\": ..., \"fields\": {...}}");
+                continue;
+            }
+            for (auto& [k, v] : o.items())
+                if (!knownKey(k, std::begin(kOverrideKeys), std::end(kOverrideKeys)))
+                    error(file, instance.path, where + "." + k, "unknown override key");
+            const std::string rel = o["path"].get<std::string>();
+            auto* target = const_cast<SpecNode*>(rel.empty() || rel[0] == '/' ? nullptr : instance.find(rel));
+            if (!target) {
+                error(
+                    file, instance.path, where,
+                    "no object \"" + rel + "\" in prefab " + instance.prefab + " (paths are relative to it)");
+                continue;
+            }
+            readProps(o, *target, file);
+            if (!o.contains("class")) {
+                if (o.contains("fields") || o.contains("enabled"))
+                    error(file, target->path, where, "fields and enabled need a \"class\"");
+                continue;
+            }
+            if (!o["class"].is_string()) {
+                error(file, target->path, where + ".class", "expected a string");
+                continue;
+            }
+            const std::string cls = o["class"].get<std::string>();
+            SpecComponent* comp = nullptr;
+            for (auto& c : target->components)
+                if (!comp && (c.className == cls || (c.info && c.info->isA(cls)))) comp = &c;
+            if (!comp) {
+                error(file, target->path, cls, "no " + cls + " on this object to override");
+                continue;
+            }
+            if (o.contains("enabled")) {
+                if (o["enabled"].is_boolean())
+                    comp->enabled = o["enabled"].get<bool>();
+                else
+                    error(file, target->path, cls + ".enabled", "expected a bool");
+            }
+            if (!o.contains("fields")) continue;
+            if (!o["fields"].is_object()) {
+                error(file, target->path, where + ".fields", "expected an object of field values");
+                continue;
+            }
+            for (auto& [k, v] : o["fields"].items()) {
+                const FieldInfo* f = comp->info ? comp->info->field(k) : nullptr;
+                if (!f) {
+                    error(file, target->path, cls + "." + k, "unknown field");
+                    continue;
+                }
+                std::erase_if(comp->fields, [&](const SpecField& x) { return x.name == k; });
+                comp->fields.push_back({k, f, &v, scope});
+            }
+        }
+    }
+
+    const std::vector<std::string>* classesAt(std::string_view path, int scope) {
+        if (path.rfind("prefab:", 0) == 0) {
+            std::string perr;
+            Object* t = manager_.prefab(path.substr(7), &perr);
+            if (!t) return manager_.prefabLoading(path.substr(7)) ? &CheckContext::kUnchecked : nullptr;
+            auto& list = classLists_.emplace_back();
+            for (auto& c : t->components())
+                if (c->classInfo()) list.push_back(c->classInfo()->name);
+            return &list;
+        }
+        if (const SpecNode* n = tree_.resolve(path, scope)) {
+            auto& list = classLists_.emplace_back();
+            for (auto& c : n->components)
+                list.push_back(c.className);
+            return &list;
+        }
+        if (!path.empty() && path[0] == '/') {
+            if (Object* live = world_.find(path)) {
+                auto& list = classLists_.emplace_back();
+                for (auto& c : live->components())
+                    if (c->alive() && c->classInfo()) list.push_back(c->classInfo()->name);
+                return &list;
+            }
+            // a prefab's reference into the scene that will hold it is checked there
+            if (!tree_.scene) return &CheckContext::kUnchecked;
+            if (fileOf(scope) != tree_.file) inScene_ = true;
+        }
+        return nullptr;
+    }
+
+    void checkNode(const SpecNode& node) {
+        for (auto& comp : node.components) {
+            for (auto& f : comp.fields) {
+                const int scope = f.scope;
+                CheckContext ctx{world_.registry(),
+                                 [this, scope](std::string_view p) { return classesAt(p, scope); }};
+                inScene_ = false;
+                std::string e = f.info->check(*f.value, ctx);
+                if (e.empty()) continue;
+                if (inScene_) e += " (in scene " + tree_.file + ")";
+                error(fileOf(scope), node.path, comp.className + "." + f.name, e);
+            }
+        }
+        for (auto& c : node.children)
+            checkNode(*c);
     }
 
     World& world_;
     SceneManager& manager_;
-    std::string file_;
-    std::map<std::string, std::vector<std::string>, std::less<>> paths_;
-    std::deque<std::vector<std::string>> prefabClasses_;
-    std::deque<Scope> scopes_;
+    SpecTree& tree_;
+    std::vector<std::string>& errors_;
+    std::deque<std::vector<std::string>> classLists_;
+    bool inScene_ = false;  // the last check failed on a path the holding scene lacks
+};
+
+// ---- building -------------------------------------------------------------------------------------
+
+// Creates objects from a checked tree (a scene, a prefab template or a clone).
+class SceneBuilder {
+public:
+    SceneBuilder(World& world, SceneManager& manager, std::shared_ptr<const SpecTree> tree)
+        : world_(world), manager_(manager), tree_(std::move(tree)) {}
+
+    Object* build(const SpecNode& node, Scene* scene, Object* parent) {
+        auto obj = std::make_unique<Object>(world_, node.name);
+        Object* o = obj.get();
+        o->parent_ = parent;
+        o->scene_ = scene;
+        if (parent)
+            parent->children_.push_back(std::move(obj));
+        else
+            scene->roots_.push_back(std::move(obj));
+        o->source_ = std::shared_ptr<const SpecNode>(tree_, &node);
+        built_[&node] = o;
+        if (node.tag) o->tag = *node.tag;
+        if (node.layer) o->layer = *node.layer;
+        if (node.active) o->activeSelf_ = *node.active;
+        if (node.position) o->transform_.setLocalPosition(*node.position);
+        if (node.rotation) o->transform_.setLocalRotation(eulerToQuat(*node.rotation));
+        if (node.scale) o->transform_.setLocalScale(*node.scale);
+        for (auto& sc : node.components) {
+            auto comp = world_.registry().create(sc.className);
+            if (!comp) continue;
+            Component* raw = comp.get();
+            raw->classInfo_ = sc.info;
+            if (sc.enabled) raw->enabled_ = *sc.enabled;
+            o->addComponent(std::move(comp));
+            for (auto& f : sc.fields)
+                pending_.push_back({raw, &f});
+        }
+        for (auto& ch : node.children)
+            build(*ch, scene, o);
+        return o;
+    }
+
+    // Sets the field values once every object of the build exists, so references reach objects
+    // built later in the same load.
+    void applyFields() {
+        auto pending = std::move(pending_);
+        pending_.clear();
+        for (auto& p : pending) {
+            const int scope = p.field->scope;
+            LoadContext ctx{world_.registry(),
+                            [this, scope](std::string_view path) { return resolve(path, scope); }};
+            world_.guard(p.component, p.field->name,
+                         [&] { p.field->info->apply(p.component, *p.field->value, ctx); });
+        }
+    }
+
+private:
+    struct PendingField {
+        Component* component;
+        const SpecField* field;
+    };
+
+    Object* resolve(std::string_view path, int scope) {
+        if (path.rfind("prefab:", 0) == 0) return manager_.prefab(path.substr(7), nullptr);
+        if (const SpecNode* n = tree_->resolve(path, scope)) {
+            auto it = built_.find(n);
+            if (it != built_.end()) return it->second;
+            // a clone of part of a scene: references outside it keep pointing at the originals
+            return tree_->scene ? world_.find(n->path) : nullptr;
+        }
+        if (!path.empty() && path[0] == '/') return world_.find(path);
+        return nullptr;
+    }
+
+    World& world_;
+    SceneManager& manager_;
+    std::shared_ptr<const SpecTree> tree_;
+    std::map<const SpecNode*, Object*> built_;
     std::vector<PendingField> pending_;
 };
 
@@ -339,12 +561,24 @@ bool SceneManager::loadBuildTable(const std::string& file, std::string* error) {
             return false;
         }
         BuildEntry e;
-        e.index = s["index"].get<int>();
         e.name = s["name"].get<std::string>();
+        if (!intInRange(s["index"], 0, std::numeric_limits<int>::max())) {
+            if (error)
+                *error =
+                    file + ": " + e.name + ": index: expected a build index 0.., got " + s["index"].dump();
+            return false;
+        }
+        e.index = s["index"].get<int>();
         e.file = s["file"].get<std::string>();
-        if (s.contains("aliases"))
+        if (s.contains("aliases")) {
+            if (!s["aliases"].is_array() || !std::all_of(s["aliases"].begin(), s["aliases"].end(),
+                                                         [](const Json& a) { return a.is_string(); })) {
+                if (error) *error = file + ": " + e.name + ": aliases: expected a list of names";
+                return false;
+            }
             for (auto& a : s["aliases"])
                 e.aliases.push_back(a.get<std::string>());
+        }
         table.push_back(std::move(e));
     }
     table_ = std::move(table);
@@ -439,18 +673,42 @@ bool SceneManager::loadNow(int index, std::string* error) {
     return ok;
 }
 
-bool SceneManager::readScene(const std::string& path, std::shared_ptr<Json>& doc, std::string* error) const {
-    doc = std::make_shared<Json>();
-    if (!readJsonFile(path, *doc, error)) return false;
-    if (!doc->is_object() || !doc->contains("objects")) {
-        if (error) *error = path + ": expected {\"objects\": [...]}";
-        return false;
+std::shared_ptr<const SpecTree> SceneManager::readTree(const std::string& path,
+                                                       std::vector<std::string>& errors) {
+    auto doc = std::make_shared<Json>();
+    std::string err;
+    if (!readJsonFile(path, *doc, &err)) {
+        errors.push_back(err);
+        return nullptr;
     }
-    SceneBuilder check(world_, const_cast<SceneManager&>(*this), path);
-    return check.validate((*doc)["objects"], error);
+    auto tree = std::make_shared<SpecTree>();
+    tree->file = path;
+    tree->docs.push_back(doc);
+    SceneReader reader(world_, *this, *tree, errors);
+    if (doc->is_object() && doc->contains("objects")) {
+        reader.readObjects((*doc)["objects"]);
+    } else if (doc->is_object() && doc->contains("name")) {
+        reader.readPrefab(*doc, path);  // a prefab or place file: one object
+    } else {
+        errors.push_back(path + ": expected {\"objects\": [...]} or one object");
+        return nullptr;
+    }
+    reader.checkFields();
+    return tree;
 }
 
-Scene* SceneManager::buildScene(const std::shared_ptr<Json>& doc, int index, std::string name,
+std::shared_ptr<const SpecTree> SceneManager::readScene(const std::string& path, std::string* error) {
+    std::vector<std::string> errors;
+    auto tree = readTree(path, errors);
+    if (tree && !tree->scene) errors.push_back(path + ": expected {\"objects\": [...]}");
+    if (!errors.empty()) {
+        if (error) *error = joinLines(errors);
+        return nullptr;
+    }
+    return tree;
+}
+
+Scene* SceneManager::buildScene(const std::shared_ptr<const SpecTree>& tree, int index, std::string name,
                                 const std::string& path) {
     auto scene = std::make_unique<Scene>();
     scene->buildIndex = index;
@@ -458,9 +716,11 @@ Scene* SceneManager::buildScene(const std::shared_ptr<Json>& doc, int index, std
     scene->file = path;
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
-    SceneBuilder builder(world_, *this, path);
-    std::shared_ptr<const Json> cdoc = doc;
-    auto roots = builder.build(cdoc, (*cdoc)["objects"], raw, nullptr);
+    SceneBuilder builder(world_, *this, tree);
+    std::vector<Object*> roots;
+    for (auto& r : tree->roots)
+        roots.push_back(builder.build(*r, raw, nullptr));
+    builder.applyFields();
     for (Object* r : roots)
         if (r->alive()) world_.activateTree(*r);
     world_.sceneLoadedNotify(*raw);
@@ -474,50 +734,104 @@ bool SceneManager::performLoad(int index, std::string* error) {
         return false;
     }
     const std::string path = resolveFile(e->file);
-    std::shared_ptr<Json> doc;
-    if (!readScene(path, doc, error)) return false;  // the current scene stays
+    auto tree = readScene(path, error);
+    if (!tree) return false;  // the current scene stays
     // single mode: unload every non-persistent scene
     for (auto& s : scenes_)
         for (auto& r : s->roots_)
             world_.destroy(r.get());
     world_.forgetDead();
     scenes_.clear();
-    buildScene(doc, e->index, e->name, path);
+    buildScene(tree, e->index, e->name, path);
     return true;
 }
 
 Scene* SceneManager::loadFile(const std::string& path, int index, std::string name, std::string* error) {
-    std::shared_ptr<Json> doc;
-    if (!readScene(path, doc, error)) return nullptr;
-    return buildScene(doc, index, std::move(name), path);
+    auto tree = readScene(path, error);
+    if (!tree) return nullptr;
+    return buildScene(tree, index, std::move(name), path);
 }
 
-bool SceneManager::validateFile(const std::string& path, std::string* error) const {
-    std::shared_ptr<Json> doc;
-    return readScene(path, doc, error);
+bool SceneManager::validateFile(const std::string& path, std::string* error) {
+    return readScene(path, error) != nullptr;
+}
+
+std::string SceneManager::prefabFile(std::string_view name, std::string* error) const {
+    std::string n(name);
+    bool ok = !n.empty() && n[0] != '/' && n.back() != '/' && n.find('\\') == std::string::npos &&
+              n.find("//") == std::string::npos;
+    for (std::size_t start = 0; ok && start < n.size();) {
+        std::size_t slash = n.find('/', start);
+        std::string part = n.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        ok = part != "." && part != "..";
+        start = slash == std::string::npos ? n.size() : slash + 1;
+    }
+    if (!ok) {
+        if (error) *error = "invalid prefab name \"" + n + "\"";
+        return {};
+    }
+    // "Name" is a prefab under prefabs/; "folder/Name" is relative to the scene root ("places/House")
+    return resolveFile((n.find('/') == std::string::npos ? "prefabs/" : "") + n + ".json");
+}
+
+std::string SceneManager::prefabName(const std::string& file) const {
+    std::string n = file;
+    const std::string root = root_ + "/";
+    if (n.rfind(root, 0) == 0) n = n.substr(root.size());
+    if (n.rfind("prefabs/", 0) == 0) n = n.substr(8);
+    if (n.size() > 5 && n.compare(n.size() - 5, 5, ".json") == 0) n.resize(n.size() - 5);
+    return n;
+}
+
+std::shared_ptr<const Json> SceneManager::prefabDoc(std::string_view name, std::string* file,
+                                                    std::string* error) {
+    std::string path = prefabFile(name, error);
+    if (path.empty()) return nullptr;
+    if (file) *file = path;
+    auto it = prefabDocs_.find(path);
+    if (it != prefabDocs_.end()) return it->second;
+    auto doc = std::make_shared<Json>();
+    if (!readJsonFile(path, *doc, error)) return nullptr;
+    if (!doc->is_object()) {
+        if (error) *error = path + ": a prefab file is one object";
+        return nullptr;
+    }
+    prefabDocs_[path] = doc;
+    return doc;
+}
+
+bool SceneManager::prefabLoading(std::string_view name) const {
+    std::string path = prefabFile(name, nullptr);
+    return std::find(loading_.begin(), loading_.end(), path) != loading_.end();
 }
 
 Object* SceneManager::prefab(std::string_view name, std::string* error) {
     for (auto& [n, o] : prefabs_)
         if (n == name) return o;
-    std::string n(name);
-    if (n.empty() || n.find('/') != std::string::npos || n.find("..") != std::string::npos) {
-        if (error) *error = "invalid prefab name \"" + n + "\"";
+    std::string path = prefabFile(name, error);
+    if (path.empty()) return nullptr;
+    if (std::find(loading_.begin(), loading_.end(), path) != loading_.end()) {
+        if (error) *error = "prefab " + std::string(name) + " refers to itself while it loads";
         return nullptr;
     }
-    const std::string path = resolveFile("prefabs/" + n + ".json");
-    auto doc = std::make_shared<Json>();
-    if (!readJsonFile(path, *doc, error)) return nullptr;
-    // a prefab file is one object spec
-    Json wrapped = Json::array({*doc});
-    {
-        SceneBuilder check(world_, *this, path);
-        if (!check.validate(wrapped, error)) return nullptr;
+    std::string ferr;
+    if (!prefabDoc(name, nullptr, &ferr)) {
+        if (error) *error = ferr;
+        return nullptr;
     }
-    SceneBuilder builder(world_, *this, path);
-    std::shared_ptr<const Json> cdoc = doc;
-    Object* o = builder.buildOne(cdoc, *cdoc, templates_.get(), nullptr);
-    prefabs_.emplace_back(n, o);
+    loading_.push_back(path);
+    std::vector<std::string> errors;
+    auto tree = readTree(path, errors);
+    loading_.pop_back();
+    if (tree && tree->scene) errors.push_back(path + ": a prefab file is one object");
+    if (!errors.empty()) {
+        if (error) *error = joinLines(errors);
+        return nullptr;
+    }
+    SceneBuilder builder(world_, *this, tree);
+    Object* o = builder.build(*tree->roots.front(), templates_.get(), nullptr);
+    builder.applyFields();
+    prefabs_.emplace_back(std::string(name), o);
     return o;
 }
 
@@ -526,8 +840,11 @@ Object* SceneManager::clone(const Object& original, glm::vec3 position, glm::qua
     Scene* scene = parent ? parent->scene_ : activeScene();
     Object* o = nullptr;
     if (original.source_) {
-        SceneBuilder builder(world_, *this, "clone");
-        o = builder.buildOne(original.source_, *original.source_, scene, parent);
+        // the tree that holds the node stays alive through the node's owner
+        std::shared_ptr<const SpecTree> tree(original.source_, original.source_->tree);
+        SceneBuilder builder(world_, *this, tree);
+        o = builder.build(*original.source_, scene, parent);
+        builder.applyFields();
         o->name = original.name + "(Clone)";
         o->tag = original.tag;
         o->layer = original.layer;

@@ -4,14 +4,34 @@
 // A scene file is JSON (comments allowed):
 //   { "objects": [ { "name": "Player", "tag": "Player", "layer": 0, "active": true,
 //                    "position": [0,1,0], "rotation": [0,90,0], "scale": [1,1,1],
-//                    "prefab": "Enemy",            // optional: start from game/scenes/prefabs/Enemy.json
 //                    "components": [ { "class": "Camera", "enabled": true, "fieldOfView": 60 } ],
 //                    "children": [ ... ] } ] }
-// Object references are paths "/Root/Child" within the file, or "prefab:Name" for a prefab template.
-// The whole file is validated before anything is created.
+// A prefab (or place) file is one such object. "Name" is prefabs/Name.json, "folder/Name" is
+// folder/Name.json under the root ("places/House").
+//
+// A prefab instance is an object with "prefab": name. Its own name, tag, layer, active flag and
+// transform replace the prefab root's; its components and children are added to the prefab's;
+// "overrides" sets values on the instance and its descendants:
+//   { "name": "House", "prefab": "places/House", "position": [10, 0, 0],
+//     "overrides": [ { "path": "Door/Sign", "class": "Text", "fields": { "text": "Open" } },
+//                    { "path": ".", "active": false } ] }
+// An override names a path relative to the instance ("." is the instance itself), and optionally a
+// class with "enabled" and "fields"; it may also set active, tag, layer, position, rotation, scale.
+//
+// Object references:
+//   "/Root/Child"   absolute: an object of the scene being loaded (prefab instances included, by their
+//                   names in the scene), else of the loaded scenes. Written inside a prefab, it names an
+//                   object of the scene that holds the instance.
+//   "Child/Leaf", "./Child", "."   relative to the root of the file it is written in: the prefab's
+//                   root (so to the instance); in a scene file, the same as "/Child/Leaf".
+//   "prefab:Name"   a prefab template.
+// References are set once every object of the load exists. The whole file, with every prefab it
+// instances (a prefab that includes itself is an error naming the chain), is validated before
+// anything is created.
 #include <functional>
+#include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +44,7 @@
 namespace eng {
 
 class World;
+struct SpecTree;
 
 struct BuildEntry {
     int index = 0;
@@ -70,7 +91,11 @@ public:
     // Loads a file as an additional scene at once (tests); the error names file, object and field.
     Scene* loadFile(const std::string& path, int index, std::string name, std::string* error = nullptr);
     // Validates a file without creating anything.
-    bool validateFile(const std::string& path, std::string* error) const;
+    bool validateFile(const std::string& path, std::string* error);
+    // Reads a scene, prefab or place file into its checked tree without creating anything; every error
+    // found is appended, as "FILE: /Object/Path: Component.field: what is wrong". The tree is for
+    // reading only (nullptr when the file is not JSON); it must not be built when there were errors.
+    std::shared_ptr<const SpecTree> readTree(const std::string& path, std::vector<std::string>& errors);
 
     Scene* activeScene();
     int activeIndex() const;
@@ -79,8 +104,13 @@ public:
     std::vector<Scene*> loadedScenes() const;  // persistent first
     bool isTemplateScene(const Scene* s) const { return s == templates_.get(); }
 
-    // A prefab template by name (loaded from prefabs/<name>.json on first use); nullptr when invalid.
+    // A prefab template by name, loaded on first use: "Name" from prefabs/Name.json, "folder/Name"
+    // from folder/Name.json under the root (places/House); nullptr when invalid.
     Object* prefab(std::string_view name, std::string* error = nullptr);
+    // The file a prefab name reads; empty (and an error) for an invalid name.
+    std::string prefabFile(std::string_view name, std::string* error = nullptr) const;
+    // The prefab name of a file under the root, for messages.
+    std::string prefabName(const std::string& file) const;
     Object* clone(const Object& original, glm::vec3 position, glm::quat rotation, Object* parent);
 
     // used by World
@@ -96,10 +126,14 @@ public:
     Object* findPath(std::string_view path) const;
 
 private:
+    friend class SceneReader;
     bool performLoad(int index, std::string* error);
-    bool readScene(const std::string& path, std::shared_ptr<nlohmann::json>& doc, std::string* error) const;
-    Scene* buildScene(const std::shared_ptr<nlohmann::json>& doc, int index, std::string name,
+    std::shared_ptr<const SpecTree> readScene(const std::string& path, std::string* error);
+    Scene* buildScene(const std::shared_ptr<const SpecTree>& tree, int index, std::string name,
                       const std::string& path);
+    std::shared_ptr<const nlohmann::json> prefabDoc(std::string_view name, std::string* file,
+                                                    std::string* error);
+    bool prefabLoading(std::string_view name) const;
     // Depth-first over live objects of the loaded scenes, persistent last; stops when visit returns true.
     bool visitLive(const std::function<bool(Object&)>& visit) const;
     std::string resolveFile(const std::string& file) const;
@@ -111,6 +145,8 @@ private:
     std::unique_ptr<Scene> templates_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<std::pair<std::string, Object*>> prefabs_;
+    std::map<std::string, std::shared_ptr<const nlohmann::json>> prefabDocs_;  // by file
+    std::vector<std::string> loading_;                                         // prefab files being read
     std::optional<int> pending_;
     std::vector<std::shared_ptr<AsyncLoad>> async_;
     struct Later {

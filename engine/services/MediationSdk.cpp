@@ -99,7 +99,7 @@ const char* MediationSdk::positionName(Position position) {
     return "?";
 }
 
-MediationSdk::MediationSdk(MainLoop& loop, AdsPolicy policy) : poster_(loop), policy_(std::move(policy)) {}
+MediationSdk::MediationSdk(MainLoop& loop, AdsPolicy policy) : AdsSdkBase(loop, std::move(policy)) {}
 
 MediationSdk::AdEvents& MediationSdk::events(Format format) {
     switch (format) {
@@ -115,15 +115,6 @@ MediationSdk::AdEvents& MediationSdk::events(Format format) {
             return appOpenEvents;
     }
     return bannerEvents;
-}
-
-void MediationSdk::setRedactor(std::shared_ptr<const Redactor> redactor) {
-    redactor_ = redactor;
-    calls_.setRedactor(std::move(redactor));
-}
-
-std::string MediationSdk::unitLabel(const std::string& adUnitId) const {
-    return redactor_ ? redactor_->labelOrMask(adUnitId) : Redactor::mask(adUnitId);
 }
 
 // ---- initialisation
@@ -374,12 +365,6 @@ void MediationSdk::endAutoShow(const std::string& adUnitId, uint64_t serial) {
     }
 }
 
-void MediationSdk::postFocus(bool hasFocus) {
-    poster_.post([this, hasFocus] {
-        if (focusHandler_) focusHandler_(hasFocus);
-    });
-}
-
 void MediationSdk::loadInterstitial(const std::string& id) {
     load("loadInterstitial", id, Format::Interstitial);
 }
@@ -411,8 +396,7 @@ void MediationSdk::showAppOpenAd(const std::string& id) {
 // ---- time and driving
 
 void MediationSdk::advance(int64_t nowRealMicros) {
-    now_ = std::max(now_, nowRealMicros);
-    due_.runDue(now_);
+    runDue(nowRealMicros);
 }
 
 void MediationSdk::fill(const std::string& adUnitId) {

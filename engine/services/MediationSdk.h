@@ -28,16 +28,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/MainLoop.h"
-#include "engine/services/AdsPolicy.h"
-#include "engine/services/CallLog.h"
-#include "engine/services/DueQueue.h"
-#include "engine/services/LoopPoster.h"
-#include "engine/services/SdkEvent.h"
+#include "engine/services/AdsSdkBase.h"
 
 namespace eng {
 
-class MediationSdk {
+class MediationSdk : public AdsSdkBase {
 public:
     // The SDK's nine screen positions, with the SDK's numbers.
     enum class Position {
@@ -94,14 +91,14 @@ public:
 
     // The events of one format.
     struct AdEvents {
-        SdkEvent<const std::string&, const AdInfo&> loaded;
-        SdkEvent<const std::string&, const ErrorInfo&> loadFailed;
-        SdkEvent<const std::string&, const AdInfo&> displayed;
-        SdkEvent<const std::string&, const ErrorInfo&, const AdInfo&> displayFailed;
-        SdkEvent<const std::string&, const AdInfo&> clicked;
-        SdkEvent<const std::string&, const AdInfo&> hidden;
-        SdkEvent<const std::string&, const AdInfo&> revenuePaid;
-        SdkEvent<const std::string&, const Reward&, const AdInfo&> rewardReceived;  // rewarded only
+        Event<const std::string&, const AdInfo&> loaded;
+        Event<const std::string&, const ErrorInfo&> loadFailed;
+        Event<const std::string&, const AdInfo&> displayed;
+        Event<const std::string&, const ErrorInfo&, const AdInfo&> displayFailed;
+        Event<const std::string&, const AdInfo&> clicked;
+        Event<const std::string&, const AdInfo&> hidden;
+        Event<const std::string&, const AdInfo&> revenuePaid;
+        Event<const std::string&, const Reward&, const AdInfo&> rewardReceived;  // rewarded only
     };
 
     // What a banner or MRec holds after the calls it got.
@@ -122,7 +119,6 @@ public:
     void setHasUserConsent(bool consent);
     void setSdkKey(const std::string& key);
     void initialize();
-    bool isInitialized() const { return initialized_; }
 
     void createBanner(const std::string& adUnitId, Position position);
     void setBannerExtraParameter(const std::string& adUnitId, const std::string& key,
@@ -149,7 +145,7 @@ public:
     void showAppOpenAd(const std::string& adUnitId);
 
     // ---- events (subscribe from the main loop; raised there)
-    SdkEvent<const SdkConfiguration&> initialized;
+    Event<const SdkConfiguration&> initialized;
     AdEvents bannerEvents;
     AdEvents mrecEvents;
     AdEvents interstitialEvents;
@@ -173,24 +169,13 @@ public:
     bool raiseRevenue(const std::string& adUnitId, const std::string& networkName, double revenue,
                       std::string* why = nullptr);
 
-    // Initialisation completes at once (at the next drain) unless held; then completeInitialization().
-    void holdInitialization(bool hold) { holdInit_ = hold; }
+    // Initialisation completes at once (at the next drain) unless held (holdInitialization).
     bool completeInitialization();
 
-    // ---- policy and time
-    void setPolicy(const AdsPolicy& policy) { policy_ = policy; }
-    const AdsPolicy& policy() const { return policy_; }
-    void setMode(AdsMode mode) { policy_.mode = mode; }
-    // The app's focus event; called on the main loop when a full-screen ad takes or gives back focus.
-    void setFocusHandler(std::function<void(bool hasFocus)> handler) { focusHandler_ = std::move(handler); }
+    // Runs what is due by nowRealMicros (policy, clock and focus handler: AdsSdkBase).
     void advance(int64_t nowRealMicros);
-    int64_t now() const { return now_; }
 
-    // ---- observation
-    CallLog& calls() { return calls_; }
-    const CallLog& calls() const { return calls_; }
-    // Labels ad-unit ids (and masks other secrets) in recorded calls.
-    void setRedactor(std::shared_ptr<const Redactor> redactor);
+    // ---- observation (calls and unit labels: AdsSdkBase)
     bool hasUserConsent() const { return consent_; }
     bool sdkKeyIs(const std::string& key) const { return sdkKey_ == key; }
     bool hasSdkKey() const { return !sdkKey_.empty(); }
@@ -199,8 +184,6 @@ public:
     const ViewState* view(const std::string& adUnitId) const;
     bool isLoading(const std::string& adUnitId) const;
     bool isShowing(const std::string& adUnitId) const;
-    // How a recorded call names a unit.
-    std::string unitLabel(const std::string& adUnitId) const;
 
     static const char* formatLabel(Format format);  // "BANNER", "MREC", "INTER", "REWARDED", "APPOPEN"
     static const char* positionName(Position position);
@@ -235,24 +218,14 @@ private:
     void fill(const std::string& adUnitId);
     void autoPayView(const std::string& adUnitId, Unit& u);
     void endAutoShow(const std::string& adUnitId, uint64_t serial);
-    void postFocus(bool hasFocus);
     template <class F>
     void postEvent(F&& raise) {
         poster_.post(std::forward<F>(raise));
     }
 
-    LoopPoster poster_;
-    AdsPolicy policy_;
-    CallLog calls_;
-    std::shared_ptr<const Redactor> redactor_;
-    DueQueue due_;
-    int64_t now_ = 0;
-    std::function<void(bool)> focusHandler_;
     bool consent_ = false;
     std::string sdkKey_;
-    bool initialized_ = false;
     bool initRequested_ = false;
-    bool holdInit_ = false;
     std::map<std::string, Unit> units_;
     std::vector<std::string> order_;  // units in order of first use
 };

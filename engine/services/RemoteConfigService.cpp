@@ -59,13 +59,13 @@ void RemoteConfigService::initializeServices(std::function<void(const std::strin
     });
 }
 
-SdkToken RemoteConfigService::subscribeFetchCompleted(std::function<void(const FetchResponse&)> handler) {
+EventId RemoteConfigService::subscribeFetchCompleted(std::function<void(const FetchResponse&)> handler) {
     calls_.record("subscribeFetchCompleted");
     if (behaviour_.throwOnSubscribe) throw RemoteConfigError("remote configuration: subscription failed");
     return fetchCompleted_.subscribe(std::move(handler));
 }
 
-void RemoteConfigService::unsubscribeFetchCompleted(SdkToken token) {
+void RemoteConfigService::unsubscribeFetchCompleted(EventId token) {
     calls_.record("unsubscribeFetchCompleted");
     fetchCompleted_.unsubscribe(token);
 }

@@ -25,11 +25,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Event.h"
 #include "engine/core/MainLoop.h"
 #include "engine/services/CallLog.h"
 #include "engine/services/DueQueue.h"
 #include "engine/services/LoopPoster.h"
-#include "engine/services/SdkEvent.h"
 
 namespace eng {
 
@@ -66,8 +66,8 @@ public:
     bool servicesInitialized() const { return servicesInitialized_; }
 
     // ---- remote configuration
-    SdkToken subscribeFetchCompleted(std::function<void(const FetchResponse&)> handler);
-    void unsubscribeFetchCompleted(SdkToken token);
+    EventId subscribeFetchCompleted(std::function<void(const FetchResponse&)> handler);
+    void unsubscribeFetchCompleted(EventId token);
     void fetch(const Attributes& user, const Attributes& app);
 
     // Typed reads of the current configuration; a missing key, or a value that does not read as the
@@ -114,7 +114,7 @@ private:
     ConfigOrigin origin_ = ConfigOrigin::Default;
     bool servicesInitialized_ = false;
     int fetches_ = 0;
-    SdkEvent<const FetchResponse&> fetchCompleted_;
+    Event<const FetchResponse&> fetchCompleted_;
 };
 
 // Thrown by a subscribe or fetch scripted to fail.

@@ -79,18 +79,9 @@ const char* SecondAdsSdk::formatName(Format format) {
     return "?";
 }
 
-SecondAdsSdk::SecondAdsSdk(MainLoop& loop, AdsPolicy policy) : poster_(loop), policy_(std::move(policy)) {}
+SecondAdsSdk::SecondAdsSdk(MainLoop& loop, AdsPolicy policy) : AdsSdkBase(loop, std::move(policy)) {}
 
 SecondAdsSdk::~SecondAdsSdk() = default;
-
-void SecondAdsSdk::setRedactor(std::shared_ptr<const Redactor> redactor) {
-    redactor_ = redactor;
-    calls_.setRedactor(std::move(redactor));
-}
-
-std::string SecondAdsSdk::unitLabel(const std::string& adUnitId) const {
-    return redactor_ ? redactor_->labelOrMask(adUnitId) : Redactor::mask(adUnitId);
-}
 
 void SecondAdsSdk::note(const std::string& adUnitId, Format format) {
     if (unitFormats_.emplace(adUnitId, format).second) unitOrder_.push_back(adUnitId);
@@ -112,12 +103,6 @@ std::vector<std::string> SecondAdsSdk::units(Format format) const {
 std::size_t SecondAdsSdk::pendingLoads(const std::string& adUnitId) const {
     return static_cast<std::size_t>(std::count_if(
         pending_.begin(), pending_.end(), [&](const PendingLoad& p) { return p.adUnitId == adUnitId; }));
-}
-
-void SecondAdsSdk::postFocus(bool hasFocus) {
-    poster_.post([this, hasFocus] {
-        if (focusHandler_) focusHandler_(hasFocus);
-    });
 }
 
 // ---- initialisation
@@ -374,8 +359,7 @@ bool SecondAdsSdk::isShowing(FullScreenAd ad) const {
 // ---- time and driving
 
 void SecondAdsSdk::advance(int64_t nowRealMicros) {
-    now_ = std::max(now_, nowRealMicros);
-    due_.runDue(now_);
+    runDue(nowRealMicros);
     worker_.waitIdle();
 }
 

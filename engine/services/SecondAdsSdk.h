@@ -28,17 +28,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/MainLoop.h"
-#include "engine/services/AdsPolicy.h"
-#include "engine/services/CallLog.h"
-#include "engine/services/DueQueue.h"
-#include "engine/services/LoopPoster.h"
-#include "engine/services/SdkEvent.h"
+#include "engine/services/AdsSdkBase.h"
 #include "engine/services/WorkerThread.h"
 
 namespace eng {
 
-class SecondAdsSdk {
+class SecondAdsSdk : public AdsSdkBase {
 public:
     enum class AdapterState { NotReady, Ready };
     struct AdapterStatus {
@@ -71,21 +68,21 @@ public:
     };
 
     struct BannerEvents {
-        SdkEvent<> loaded;
-        SdkEvent<const AdError&> loadFailed;
-        SdkEvent<> impression;
-        SdkEvent<> clicked;
-        SdkEvent<> opened;  // full-screen content opened from the banner
-        SdkEvent<> closed;
-        SdkEvent<const AdValue&> paid;
+        Event<> loaded;
+        Event<const AdError&> loadFailed;
+        Event<> impression;
+        Event<> clicked;
+        Event<> opened;  // full-screen content opened from the banner
+        Event<> closed;
+        Event<const AdValue&> paid;
     };
     struct FullScreenEvents {
-        SdkEvent<> opened;
-        SdkEvent<> closed;
-        SdkEvent<> impression;
-        SdkEvent<> clicked;
-        SdkEvent<const AdError&> showFailed;
-        SdkEvent<const AdValue&> paid;
+        Event<> opened;
+        Event<> closed;
+        Event<> impression;
+        Event<> clicked;
+        Event<const AdError&> showFailed;
+        Event<const AdValue&> paid;
     };
 
     // Handles: ids that stay valid to hold and read as gone once destroyed (0 is none).
@@ -145,27 +142,17 @@ public:
     bool raisePaid(const std::string& adUnitId, const AdValue& value, std::string* why = nullptr);
 
     void setAdapterStatuses(AdapterStatusMap statuses) { adapters_ = std::move(statuses); }
-    void holdInitialization(bool hold) { holdInit_ = hold; }
     bool completeInitialization();
 
-    // ---- policy and time
-    void setPolicy(const AdsPolicy& policy) { policy_ = policy; }
-    const AdsPolicy& policy() const { return policy_; }
-    void setMode(AdsMode mode) { policy_.mode = mode; }
-    // The app's focus event; called on the main loop.
-    void setFocusHandler(std::function<void(bool hasFocus)> handler) { focusHandler_ = std::move(handler); }
+    // Runs what is due by nowRealMicros, then waits for the worker (policy, clock and focus
+    // handler: AdsSdkBase).
     void advance(int64_t nowRealMicros);
-    int64_t now() const { return now_; }
     // Blocks until the worker has run everything queued so far.
     void waitIdle() { worker_.waitIdle(); }
     bool onWorkerThread() const { return worker_.onThisThread(); }
     std::thread::id workerThreadId() const { return worker_.id(); }
 
-    // ---- observation
-    CallLog& calls() { return calls_; }
-    const CallLog& calls() const { return calls_; }
-    void setRedactor(std::shared_ptr<const Redactor> redactor);
-    std::string unitLabel(const std::string& adUnitId) const;
+    // ---- observation (calls and unit labels: AdsSdkBase)
     std::optional<Format> formatOf(const std::string& adUnitId) const;
     std::vector<std::string> units(Format format) const;  // in order of first use
     std::size_t pendingLoads(const std::string& adUnitId) const;
@@ -173,7 +160,6 @@ public:
     bool isBannerLoaded(BannerView view) const;
     std::optional<Position> bannerPosition(BannerView view) const;
     bool isShowing(FullScreenAd ad) const;
-    bool isInitialized() const { return initialized_; }
 
     static const char* sizeName(AdSize size);
     static const char* positionName(Position position);
@@ -217,20 +203,10 @@ private:
     void endAutoShow(uint32_t id, uint64_t serial);
     uint32_t newestBanner(const std::string& adUnitId, std::string* why);  // 0 when none
     Ad* showingAd(const std::string& adUnitId, std::string* why);
-    void postFocus(bool hasFocus);
     std::string bannerArgs(BannerView view) const;
     std::string adArgs(FullScreenAd ad) const;
 
-    LoopPoster poster_;
-    AdsPolicy policy_;
-    CallLog calls_;
-    std::shared_ptr<const Redactor> redactor_;
-    DueQueue due_;
-    int64_t now_ = 0;
-    std::function<void(bool)> focusHandler_;
     AdapterStatusMap adapters_{{kOwnAdapter, {AdapterState::Ready, "Ready"}}};
-    bool holdInit_ = false;
-    bool initialized_ = false;
     std::function<void(const InitializationStatus&)> initCallback_;
     std::map<uint32_t, Banner> banners_;
     std::map<uint32_t, Ad> ads_;

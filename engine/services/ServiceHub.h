@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
+#include "engine/log/Log.h"
 #include "engine/services/AdsPolicy.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Attribution.h"

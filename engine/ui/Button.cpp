@@ -1,5 +1,8 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Bindings.h"
+#include "engine/core/World.h"
+
 namespace eng {
 
 bool Button::click() {
@@ -9,7 +12,8 @@ bool Button::click() {
 }
 
 void Button::invokeOnClick() {
-    listeners_.invoke(*this, "onClick", onClick, {});
+    runBindings(*this, "onClick", onClick);
+    listeners_.raiseFrom(*this, "onClick");
 }
 
 }  // namespace eng

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace eng {
 
@@ -16,10 +16,10 @@ public:
     std::vector<Binding> onClick;
 
     // Returns an id for removeListener.
-    int addListener(std::function<void()> fn) { return listeners_.addListener(std::move(fn)); }
-    void removeListener(int id) { listeners_.removeListener(id); }
-    void removeAllListeners() { listeners_.removeAllListeners(); }
-    std::size_t listenerCount() const { return listeners_.listenerCount(); }
+    EventId addListener(std::function<void()> fn) { return listeners_.subscribe(std::move(fn)); }
+    void removeListener(EventId id) { listeners_.unsubscribe(id); }
+    void removeAllListeners() { listeners_.clear(); }
+    std::size_t listenerCount() const { return listeners_.size(); }
 
     // Delivers a click when the button is usable; false (and nothing runs) otherwise.
     bool click();
@@ -27,7 +27,7 @@ public:
     void invokeOnClick();
 
 private:
-    UiEvent<> listeners_;
+    Event<> listeners_;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Bindings.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -25,7 +26,8 @@ void InputField::setText(const std::string& text) {
     text_ = std::move(limited);
     showText();
     std::string value = text_;
-    valueChanged_.invoke(*this, "onValueChanged", onValueChanged, MethodArg(value), value);
+    runBindings(*this, "onValueChanged", onValueChanged, MethodArg(value));
+    valueChanged_.raiseFrom(*this, "onValueChanged", value);
 }
 
 void InputField::setTextWithoutNotify(const std::string& text) {
@@ -54,7 +56,8 @@ void InputField::deactivate() {
 
 void InputField::runEndEdit() {
     std::string value = text_;
-    endEdit_.invoke(*this, "onEndEdit", onEndEdit, MethodArg(value), value);
+    runBindings(*this, "onEndEdit", onEndEdit, MethodArg(value));
+    endEdit_.raiseFrom(*this, "onEndEdit", value);
 }
 
 void InputField::start() {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace eng {
 
@@ -36,15 +36,15 @@ public:
     // Ends the edit when focused: drops the focus, then runs onEndEdit.
     void deactivate();
 
-    int addValueChangedListener(std::function<void(const std::string&)> fn) {
-        return valueChanged_.addListener(std::move(fn));
+    EventId addValueChangedListener(std::function<void(const std::string&)> fn) {
+        return valueChanged_.subscribe(std::move(fn));
     }
-    int addEndEditListener(std::function<void(const std::string&)> fn) {
-        return endEdit_.addListener(std::move(fn));
+    EventId addEndEditListener(std::function<void(const std::string&)> fn) {
+        return endEdit_.subscribe(std::move(fn));
     }
     void removeAllListeners() {
-        valueChanged_.removeAllListeners();
-        endEdit_.removeAllListeners();
+        valueChanged_.clear();
+        endEdit_.clear();
     }
 
     // The text cut to `limit` code points (0 or less: unchanged).
@@ -59,8 +59,8 @@ private:
     void runEndEdit();
     void showText();
     std::string text_;
-    UiEvent<const std::string&> valueChanged_;
-    UiEvent<const std::string&> endEdit_;
+    Event<const std::string&> valueChanged_;
+    Event<const std::string&> endEdit_;
 };
 
 }  // namespace eng

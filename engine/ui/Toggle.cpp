@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/Bindings.h"
 #include "engine/core/World.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -16,7 +17,8 @@ bool Toggle::set(bool on, bool force) {
         for (Toggle* other : g->toggles())
             if (other != this) other->set(false, true);
     if (!self.get()) return true;
-    listeners_.invoke(*this, "onValueChanged", onValueChanged, MethodArg(isOn_), isOn_);
+    runBindings(*this, "onValueChanged", onValueChanged, MethodArg(isOn_));
+    listeners_.raiseFrom(*this, "onValueChanged", isOn_);
     return true;
 }
 

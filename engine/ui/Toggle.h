@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace eng {
 
@@ -27,16 +27,16 @@ public:
     // A tap: flips the value when usable; false otherwise.
     bool click();
 
-    int addListener(std::function<void(bool)> fn) { return listeners_.addListener(std::move(fn)); }
-    void removeListener(int id) { listeners_.removeListener(id); }
-    void removeAllListeners() { listeners_.removeAllListeners(); }
+    EventId addListener(std::function<void(bool)> fn) { return listeners_.subscribe(std::move(fn)); }
+    void removeListener(EventId id) { listeners_.unsubscribe(id); }
+    void removeAllListeners() { listeners_.clear(); }
 
 private:
     friend void registerUiClasses(Registry& registry);
     friend class ToggleGroup;
     bool set(bool on, bool force);
     bool isOn_ = true;
-    UiEvent<bool> listeners_;
+    Event<bool> listeners_;
 };
 
 }  // namespace eng

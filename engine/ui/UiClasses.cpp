@@ -1,7 +1,6 @@
 #include "engine/ui/UiClasses.h"
 
-#include "engine/core/Registry.h"
-#include "engine/input/InputClasses.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -17,7 +16,6 @@
 #include "engine/ui/UIParticleBurst.h"
 #include "engine/ui/UiCollider2D.h"
 #include "engine/ui/WindowHost.h"
-#include "engine/vehicle/VehicleClasses.h"
 
 namespace eng {
 
@@ -103,9 +101,6 @@ void registerUiClasses(Registry& r) {
         .method("open", &WindowHost::open)
         .method("close", &WindowHost::close);
     r.add<SfxPlayer>("SfxPlayer").field("volume", &SfxPlayer::volume).method("play", &SfxPlayer::play);
-
-    registerInputClasses(r);
-    registerVehicleClasses(r);
 }
 
 }  // namespace eng

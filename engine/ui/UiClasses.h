@@ -3,7 +3,6 @@ namespace eng {
 class Registry;
 // Registers the UI classes (Canvas, RectTransform, Graphic, Image, Text, Outline, Selectable, Button,
 // Toggle, ToggleGroup, InputField, UiCollider2D), the UI kits (UIParticleBurst, MeshOutline,
-// IndicatorTarget, WindowHost, SfxPlayer), and, through registerInputClasses and
-// registerVehicleClasses, the touch kit and the vehicle kit.
+// IndicatorTarget, WindowHost, SfxPlayer).
 void registerUiClasses(Registry& registry);
 }  // namespace eng

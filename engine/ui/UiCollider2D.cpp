@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Bindings.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -103,7 +104,8 @@ bool UiCollider2D::overlaps(const ScreenShape& a, const ScreenShape& b) {
 }
 
 void UiCollider2D::fireEnter(UiCollider2D& other) {
-    enter_.invoke(*this, "onEnter", onEnter, MethodArg(other.object().handle()), other);
+    runBindings(*this, "onEnter", onEnter, MethodArg(other.object().handle()));
+    enter_.raiseFrom(*this, "onEnter", other);
 }
 
 void UiCollider2D::onEnable() {

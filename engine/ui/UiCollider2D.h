@@ -9,8 +9,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Registry.h"
-#include "engine/ui/UiEvent.h"
 
 namespace eng {
 
@@ -26,10 +26,10 @@ public:
     glm::vec2 size{0.0f, 0.0f};
     std::vector<Binding> onEnter;
 
-    int addEnterListener(std::function<void(UiCollider2D& other)> fn) {
-        return enter_.addListener(std::move(fn));
+    EventId addEnterListener(std::function<void(UiCollider2D& other)> fn) {
+        return enter_.subscribe(std::move(fn));
     }
-    void removeAllListeners() { enter_.removeAllListeners(); }
+    void removeAllListeners() { enter_.clear(); }
 
     // The shape on screen: a circle (center, radius) or a box (four corners, in order).
     struct ScreenShape {
@@ -46,7 +46,7 @@ public:
 private:
     friend class UiSystem;
     void fireEnter(UiCollider2D& other);
-    UiEvent<UiCollider2D&> enter_;
+    Event<UiCollider2D&> enter_;
 };
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #include "engine/ui/WindowHost.h"
 
+#include "engine/core/Bindings.h"
 #include "engine/core/World.h"
-#include "engine/ui/UiEvent.h"
 
 namespace eng {
 

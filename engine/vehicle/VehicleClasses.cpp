@@ -1,6 +1,6 @@
 #include "engine/vehicle/VehicleClasses.h"
 
-#include "engine/core/Registry.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/vehicle/CarController.h"
 
 namespace eng {

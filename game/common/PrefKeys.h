@@ -14,5 +14,10 @@ inline constexpr const char* kCurrentLevelIndex = "CurrentLevelIndex";
 inline constexpr const char* kLevel = "Level";
 inline constexpr const char* kMode = "mode";
 inline constexpr const char* kCoins = "coins";
+inline constexpr const char* kGems = "gems";
+inline constexpr const char* kMusicOn = "MusicOn";
+inline constexpr const char* kSoundOn = "SoundOn";
+inline constexpr const char* kConsentAd = "ConsentAd";
+inline constexpr const char* kPrivacy = "privacy";
 
 }  // namespace game::prefs

@@ -23,5 +23,7 @@ inline constexpr const char* kPlayerCarExit = "PlayerCarExit";
 inline constexpr const char* kPlayerCarExit1 = "PlayerCarExit1";
 inline constexpr const char* kFinish = "Finish";
 inline constexpr const char* kAxe = "Axe";
+inline constexpr const char* kMusic = "Music";
+inline constexpr const char* kSfx = "sfx";
 
 }  // namespace game::tags

@@ -4,8 +4,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/Analytics.h"
 #include "game/common/Counters.h"
@@ -14,6 +16,7 @@
 #include "game/common/SceneObjects.h"
 #include "game/front_end/audio/SoundManager.h"
 #include "game/player_missions/PlayerDetection.h"
+#include "game/player_missions/PlayerHealth.h"
 #include "game/player_missions/ThreeLayerHandController.h"
 
 namespace game {
@@ -124,7 +127,9 @@ void GamePlayManager::Instruc_btn_click() {
     show(IntructionPanel);
     show(MainPlayerCanvas);
     hide(CallInstruBtn);
-    if (!tutorialComplete()) hide(CallTutlpanel);
+    // The call tutorial panel stands in for the call button: once the call is answered it offers
+    // nothing more, also when the tutorial was completed while it was shown.
+    hide(CallTutlpanel);
     require(ThreeLayerHandController::instance, "ThreeLayerHandController.instance").discall_function_input();
     if (s >= 0) {
         if (s < static_cast<int>(instructionTexts.size())) {
@@ -195,6 +200,18 @@ void GamePlayManager::shop_panel() {
     }
 }
 
+void GamePlayManager::shop_btn_click() {
+    show(MainShopPanel);
+    if (!tutorialComplete()) hide(ShopTutpanel);
+    hide(shopbtnpanel);
+    clickSound();
+}
+
+void GamePlayManager::shopCross_btn_click() {
+    hide(MainShopPanel);
+    clickSound();
+}
+
 void GamePlayManager::TouchPadTut() {
     invoke("ontouchpad", 6.0f);
 }
@@ -214,6 +231,26 @@ void GamePlayManager::Off_Crouch_Animation() {
 
 void GamePlayManager::Off_Attack_Animation() {
     setAnimatorEnabled(AttackBtn, false);
+}
+
+void GamePlayManager::restartStart_btn_click() {
+    world().scenes().loadScene(world().scenes().activeIndex());
+    world().setTimeScale(1.0f);
+    clickSound();
+    sendEvent(world(), events::kGamePlayRestart);
+}
+
+void GamePlayManager::restart_btn_click() {
+    world().setTimeScale(1.0f);
+    hide(FailPanel);
+    clickSound();
+    PlayerHealth& health = require(PlayerHealth::Instance, "PlayerHealth.Instance");
+    health.isDead = false;
+    health.maxHealth = 100;
+    health.currentHealth = health.maxHealth;
+    if (eng::Image* bar = health.healthBarImage.get()) bar->setFillAmount(1.0f);
+    show(disableCamera);
+    sendEvent(world(), events::kGamePlayRestart);
 }
 
 }  // namespace game

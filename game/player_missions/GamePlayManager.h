@@ -97,10 +97,15 @@ public:
     void ShowCurrentInstruction();
     void hint_button_click();
     void intsruction_panel();
+    void shop_btn_click();
+    void shopCross_btn_click();
     void TouchPadTut();
     void HitTutBtn();
     void Off_Crouch_Animation();
     void Off_Attack_Animation();
+    // The fail panel's two restarts: the revive where the player fell, and the scene from the start.
+    void restart_btn_click();
+    void restartStart_btn_click();
 
     static std::vector<std::string> defaultInstructionTexts();
     // The hint for a number of answered calls; none for stages without one.

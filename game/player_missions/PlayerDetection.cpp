@@ -116,14 +116,20 @@ void PlayerDetection::RewardPlayer(int rewardAmount) {
 
 void PlayerDetection::PikBox() {
     eng::Object* target = ItemPiked.get();
-    if (!target) return;
+    GamePlayManager& gm = manager(*this);
+    // The last item the ray found may have been picked since: it is hidden once it lands. The
+    // tutorial panel, which the ray never hides, then offers nothing.
+    if (!target || !target->activeInHierarchy()) {
+        hide(gm.Pickuppanel);
+        return;
+    }
     Item* item = target->get<Item>();
     // An item on its way to the hand has been counted already.
     if (!item || item->isFlying()) return;
+    // An item that refuses the pick is neither counted nor tallied and runs no story step.
+    if (!item->PikBox(require(ItemPikPos, "ItemPikPos").transform())) return;
 
-    item->PikBox(require(ItemPikPos, "ItemPikPos").transform());
     world().log().info("kkk" + target->name + " (Item)");
-    GamePlayManager& gm = manager(*this);
     hide(gm.Pickuppanel);
     hide(ItemPikBtn);
     totalItemsPicked = addSaturated(totalItemsPicked, 1);

@@ -2,19 +2,29 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Registry.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/player_missions/AC_FPSHandsAnimatorController.h"
 #include "game/player_missions/BasicStorie.h"
 #include "game/player_missions/Checkpoint.h"
 #include "game/player_missions/CheckpointManager.h"
+#include "game/player_missions/CompleteEvent.h"
 #include "game/player_missions/CutSceneManger.h"
+#include "game/player_missions/FPSPlayerControl.h"
+#include "game/player_missions/FailedEvent.h"
 #include "game/player_missions/GamePlayManager.h"
 #include "game/player_missions/GameTimer.h"
 #include "game/player_missions/HandContoller.h"
 #include "game/player_missions/LevelHolder.h"
+#include "game/player_missions/PanelCloser.h"
 #include "game/player_missions/PlayerDetection.h"
+#include "game/player_missions/PlayerHealth.h"
 #include "game/player_missions/PlayerSpawnManager.h"
 #include "game/player_missions/StartCutScene.h"
 #include "game/player_missions/ThreeLayerHandController.h"
@@ -30,10 +40,15 @@ void registerRig(eng::Registry& r) {
     r.add<P>("PlayerDetection")
         .field("ItemPikPos", &P::ItemPikPos)
         .field("ItemPikBtn", &P::ItemPikBtn)
+        .targetNeeds("Button")
         .field("ItemThrowBtn", &P::ItemThrowBtn)
+        .targetNeeds("Button")
         .field("DoorOpenBtn", &P::DoorOpenBtn)
+        .targetNeeds("Button")
         .field("DrwaDoorOpenBtn", &P::DrwaDoorOpenBtn)
+        .targetNeeds("Button")
         .field("DrwaPosDoorOpenBtn", &P::DrwaPosDoorOpenBtn)
+        .targetNeeds("Button")
         .field("detectText", &P::detectText)
         .field("objectNameText", &P::objectNameText)
         .field("colorhairAim", &P::colorhairAim)
@@ -44,6 +59,7 @@ void registerRig(eng::Registry& r) {
         .field("playerCrowBar", &P::playerCrowBar)
         .field("playerGun", &P::playerGun)
         .field("playerCar", &P::playerCar)
+        .targetNeeds("Rigidbody")
         .field("InstructionText", &P::InstructionText)
         .field("InstructionPanel", &P::InstructionPanel)
         .field("TotalEarning", &P::TotalEarning)
@@ -60,6 +76,7 @@ void registerRig(eng::Registry& r) {
         .field("FadeImage", &P::FadeImage)
         .field("Loadingpanels", &P::Loadingpanels)
         .field("CarEnterBtn", &P::CarEnterBtn)
+        .targetNeeds("Button")
         .field("TargetZone1", &P::TargetZone1)
         .field("TargetZone2", &P::TargetZone2)
         .field("TargetZone3", &P::TargetZone3)
@@ -114,6 +131,8 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
     using G = GamePlayManager;
     return r.add<G>("GamePlayManager")
         .field("CallInstruBtn", &G::CallInstruBtn)
+        .targetNeeds("Animator")
+        .targetNeeds("Button")
         .field("IntructionPanel", &G::IntructionPanel)
         .field("MainPlayerCanvas", &G::MainPlayerCanvas)
         .field("instructionTexts", &G::instructionTexts)
@@ -129,12 +148,17 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
         .field("unTutorailpanel", &G::unTutorailpanel)
         .field("shopbtnpanel", &G::shopbtnpanel)
         .field("AttackBtn", &G::AttackBtn)
+        .targetNeeds("Animator")
+        .targetNeeds("Button")
         .field("JumpBtn", &G::JumpBtn)
         .field("CrouchBtn", &G::CrouchBtn)
+        .targetNeeds("Animator")
         .field("FireBtn", &G::FireBtn)
         .field("reloadBtn", &G::reloadBtn)
         .field("newActionButton", &G::newActionButton)
         .field("ShopBtn", &G::ShopBtn)
+        .targetNeeds("Animator")
+        .targetNeeds("Button")
         .field("crowbarButton", &G::crowbarButton)
         .field("hit", &G::hit)
         .field("panelsCanvas", &G::panelsCanvas)
@@ -169,20 +193,26 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
         .method("ShowCurrentInstruction", &G::ShowCurrentInstruction)
         .method("hint_button_click", &G::hint_button_click)
         .method("intsruction_panel", &G::intsruction_panel)
+        .method("shop_btn_click", &G::shop_btn_click)
+        .method("shopCross_btn_click", &G::shopCross_btn_click)
         .method("TouchPadTut", &G::TouchPadTut)
         .method("HitTutBtn", &G::HitTutBtn)
         .method("Off_Crouch_Animation", &G::Off_Crouch_Animation)
-        .method("Off_Attack_Animation", &G::Off_Attack_Animation);
+        .method("Off_Attack_Animation", &G::Off_Attack_Animation)
+        .method("restart_btn_click", &G::restart_btn_click)
+        .method("restartStart_btn_click", &G::restartStart_btn_click);
 }
 
 void registerHands(eng::Registry& r) {
     using T = ThreeLayerHandController;
     r.add<T>("ThreeLayerHandController")
+        .needs("Animator")
         .field("leftHandLayerIndex", &T::leftHandLayerIndex)
         .field("rightHandLayerIndex", &T::rightHandLayerIndex)
         .field("crouchLayerIndex", &T::crouchLayerIndex)
         .field("phoneRingTone", &T::phoneRingTone)
         .field("Crowbar", &T::Crowbar)
+        .targetNeeds("BoxCollider")
         .method("InitializeAnimatorLayers", &T::InitializeAnimatorLayers)
         .method("ResetAnimatorStates", &T::ResetAnimatorStates)
         .method("AttackWithAxe", &T::AttackWithAxe)
@@ -217,6 +247,7 @@ void registerHands(eng::Registry& r) {
 
     using A = AC_FPSHandsAnimatorController;
     r.add<A>("AC_FPSHandsAnimatorController")
+        .needs("AudioSource")
         .field("animator", &A::animator)
         .method("StartHoldingItem", &A::StartHoldingItem)
         .method("StoptHoldingItem", &A::StoptHoldingItem)
@@ -285,10 +316,68 @@ void registerCutScenes(eng::Registry& r) {
         .field("graudGunAi", &endpoint::graudGunAi)
         .field("graudwithoutGunAi", &endpoint::graudwithoutGunAi)
         .field("dangerarea", &endpoint::dangerarea);
+    r.add<PanelCloser>("PanelCloser").method("Close", &PanelCloser::Close);
     r.add<GameTimer>("GameTimer")
         .field("timeText", &GameTimer::timeText)
         .field("totalMinutes", &GameTimer::totalMinutes)
         .method("UpdateClock", &GameTimer::UpdateClock);
+}
+
+void registerRunEnd(eng::Registry& r) {
+    using H = PlayerHealth;
+    r.add<H>("PlayerHealth")
+        .field("maxHealth", &H::maxHealth)
+        .field("currentHealth", &H::currentHealth)
+        .field("healthBarImage", &H::healthBarImage)
+        .field("isDead", &H::isDead)
+        .field("fireScreen", &H::fireScreen)
+        .field("aigrad", &H::aigrad)
+        .field("cam", &H::cam)
+        .field("duration", &H::duration)
+        .field("magnitude", &H::magnitude)
+        .method("TakeDamage", &H::TakeDamage)
+        .method("UpdateHealthUI", &H::UpdateHealthUI)
+        .method("offscreen", &H::offscreen)
+        .method("Die", &H::Die)
+        .method("defected", &H::defected)
+        .method("fail", &H::fail)
+        .method("Shake", &H::Shake);
+    r.add<FailedEvent>("FailedEvent")
+        .field("restartBTnSamePos", &FailedEvent::restartBTnSamePos)
+        .field("restartbtnstart", &FailedEvent::restartbtnstart);
+    r.add<CompleteEvent>("CompleteEvent");
+}
+
+void registerControls(eng::Registry& r) {
+    using F = FPSPlayerControl;
+    r.add<F>("FPSPlayerControl")
+        .field("gunSound", &F::gunSound)
+        .field("reload", &F::reload)
+        .field("needReload", &F::needReload)
+        .field("Walking", &F::Walking)
+        .field("shellParticle", &F::shellParticle)
+        .field("muzzleEffect", &F::muzzleEffect)
+        .field("impactEffect", &F::impactEffect)
+        .field("impactLifetime", &F::impactLifetime)
+        .field("crouchHeight", &F::crouchHeight)
+        .field("jumpForce", &F::jumpForce)
+        .field("armoCount", &F::armoCount)
+        .field("theftparther", &F::theftparther)
+        .field("camera", &F::camera)
+        .method("GunFire", &F::GunFire)
+        .method("Reload", &F::Reload)
+        .method("CheckGroundStatus", &F::CheckGroundStatus)
+        .method("MoveStart", &F::MoveStart)
+        .method("MoveStop", &F::MoveStop)
+        .method("TouchPadSwipe", &F::TouchPadSwipe)
+        .method("StartCrouch", &F::StartCrouch)
+        .method("StopCrouch", &F::StopCrouch)
+        .method("Jump", &F::Jump)
+        .method("Walking_Sound_on", &F::Walking_Sound_on)
+        .method("Walking_Sound_off", &F::Walking_Sound_off)
+        .method("Jump_sound", &F::Jump_sound)
+        .method("Crouch_sound", &F::Crouch_sound)
+        .method("Running_sound", &F::Running_sound);
 }
 
 }  // namespace
@@ -302,4 +391,6 @@ void registerPlayerMissionsClasses(eng::Registry& registry) {
     registerHands(registry);
     registerSteps(registry);
     registerCutScenes(registry);
+    registerRunEnd(registry);
+    registerControls(registry);
 }

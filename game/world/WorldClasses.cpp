@@ -1,12 +1,16 @@
 #include "game/world/WorldClasses.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Registry.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/player_missions/CheckpointManager.h"
+#include "game/player_missions/FPSPlayerControl.h"
 #include "game/player_missions/PlayerDetection.h"
+#include "game/world/adversaries/PolicemanAI.h"
 #include "game/world/doors/DoorController.h"
 #include "game/world/doors/DrawerPosition.h"
 #include "game/world/doors/OpenableObject.h"
@@ -82,6 +86,7 @@ void registerWorldClasses(eng::Registry& r) {
         .field("isfencedoor", &DoorController::isfencedoor)
         .field("LockText", &DoorController::LockText)
         .field("AnimatekeyCam", &DoorController::AnimatekeyCam)
+        .targetNeeds("Camera")
         .field("mainmeuncanvas", &DoorController::mainmeuncanvas)
         .field("playermain", &DoorController::playermain)
         .field("alarms", &DoorController::alarms)
@@ -114,6 +119,7 @@ void registerWorldClasses(eng::Registry& r) {
     r.add<CarControler>("CarControler")
         .field("playerDetection", &CarControler::playerDetection)
         .field("car", &CarControler::car)
+        .targetNeeds("Rigidbody")
         .method("GoToPashShop", &CarControler::GoToPashShop)
         .method("GoToKillPolice", &CarControler::GoToKillPolice)
         .method("offVehicleSound", &CarControler::offVehicleSound)
@@ -124,4 +130,27 @@ void registerWorldClasses(eng::Registry& r) {
         .field("car", &CarEnterExitManager::car)
         .field("enterCarButton", &CarEnterExitManager::enterCarButton)
         .method("OnEnterCarButtonClick", &CarEnterExitManager::OnEnterCarButtonClick);
+
+    using P = PolicemanAI;
+    r.add<P>("PolicemanAI")
+        .field("player", &P::player)
+        .field("detectionRange", &P::detectionRange)
+        .field("shootingInterval", &P::shootingInterval)
+        .field("rotationSpeed", &P::rotationSpeed)
+        .field("runRange", &P::runRange)
+        .field("maxHealth", &P::maxHealth)
+        .field("currentHealth", &P::currentHealth)
+        .field("shootingTimer", &P::shootingTimer)
+        .field("isDead", &P::isDead)
+        .field("fPSPlayerControl", &P::fPSPlayerControl)
+        .field("healthBarImage", &P::healthBarImage)
+        .field("policeman", &P::policeman)
+        .field("gruadman", &P::gruadman)
+        .field("gradAi", &P::gradAi)
+        .field("amuzileeffect", &P::amuzileeffect)
+        .field("damageValue", &P::damageValue)
+        .field("agent", &P::agent)
+        .method("TakeDamage", &P::TakeDamage)
+        .method("FollowAndShootPlayer", &P::FollowAndShootPlayer)
+        .method("UpdateHealthUI", &P::UpdateHealthUI);
 }

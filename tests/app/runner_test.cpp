@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -12,12 +13,16 @@ struct GameRun {
     std::string output;
 };
 
-GameRun runGame(const std::string& args) {
+// With a store of the test's own unless store is false.
+GameRun runGame(const std::string& args, bool store = true) {
     std::string data = std::string(NT_SOURCE_DIR) + "/tests/data/runner";
-    std::string db = std::string(NT_BINARY_DIR) + "/runner-test.db";
-    std::remove(db.c_str());
-    std::string cmd =
-        std::string(NT_GAME_EXE) + " --scenes " + data + " --prefs " + db + " " + args + " 2>&1";
+    // ctest runs the tests in parallel: a store of each test's own
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string db = std::string(NT_BINARY_DIR) + "/runner-" + test->name() + ".db";
+    for (const char* end : {"", "-wal", "-shm"})
+        std::remove((db + end).c_str());
+    std::string cmd = std::string(NT_GAME_EXE) + " --scenes " + data + (store ? " --prefs " + db : "") + " " +
+                      args + " 2>&1";
     GameRun r{0, {}};
     FILE* p = popen(cmd.c_str(), "r");
     std::array<char, 512> buf{};
@@ -30,6 +35,15 @@ GameRun runGame(const std::string& args) {
 
 std::string script(const char* name) {
     return std::string(NT_SOURCE_DIR) + "/tests/data/runner/" + name;
+}
+
+// A script of the test's own, written under the build folder.
+std::string writeScript(const std::string& name, const std::string& text) {
+    std::string path = std::string(NT_BINARY_DIR) + "/" + name + ".play";
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+    return path;
 }
 
 }  // namespace
@@ -53,14 +67,131 @@ TEST(PlayRunner, AStepThatCannotBeTakenFailsWithItsReason) {
     EXPECT_NE(r.output.find("inactive"), std::string::npos) << r.output;
 }
 
-TEST(PlayRunner, MalformedScriptsAndArgumentsExitTwoBeforePlaying) {
+TEST(PlayRunner, AMalformedScriptExitsTwoBeforePlaying) {
     GameRun r = runGame("--script " + script("malformed.play"));
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("malformed.play:2: expected `frames N`"), std::string::npos) << r.output;
-    for (const char* bad : {"--step 0", "--ads sometimes", "--frames", "--bogus", "--scene 9"}) {
-        GameRun b = runGame(bad);
-        EXPECT_EQ(b.status, 2) << bad << ": " << b.output;
+}
+
+TEST(PlayRunner, EveryStepIsReadBeforeAnythingPlays) {
+    std::string path = writeScript("read-first", "pref Played 1\nframes 1\ncall Text NoSuchMethod\n");
+    GameRun r = runGame("--transcript --script " + path);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("read-first.play:3: no method Text.NoSuchMethod"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("pref Played"), std::string::npos) << r.output;
+}
+
+TEST(PlayRunner, HelpListsTheFlagsAndExitsZero) {
+    GameRun r = runGame("--help");
+    EXPECT_EQ(r.status, 0) << r.output;
+    for (const char* flag :
+         {"--script", "--scene", "--prefs", "--remote", "--seed", "--step", "--seconds", "--frames",
+          "--memory", "--offline", "--ads", "--transcript", "--check", "--scenes"})
+        EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
+}
+
+// Bad input: one clear error naming the flag (or the script's line) and what is wrong, exit 2, nothing
+// played. Numbers are range-checked before they narrow; durations stay inside the microsecond clocks.
+struct BadInput {
+    const char* args;    // flags, or
+    const char* script;  // a one-line script
+    const char* says;
+};
+
+TEST(PlayRunner, BadInputIsOneClearErrorAndExitsTwo) {
+    const BadInput cases[] = {
+        {"--bogus", nullptr, "not expected: --bogus"},
+        {"--frames", nullptr, "--frames"},
+        {"--ads sometimes", nullptr, "--ads: sometimes not in {auto,off,script}"},
+        {"--scene 9", nullptr, "--scene 9: no such build index"},
+        {"--scene 4294967296", nullptr, "--scene: 4294967296 is not a build index"},
+        {"--scene -1", nullptr, "--scene: -1 is not a build index"},
+        {"--memory 4294967296", nullptr, "--memory: 4294967296 is not a whole number of megabytes"},
+        {"--seed -1", nullptr, "--seed: -1 is not a whole number"},
+        {"--frames -1", nullptr, "--frames: -1 is not a whole number of frames"},
+        {"--seconds 1e13", nullptr, "--seconds: 1e13 is not a duration in [0, 1e9] seconds"},
+        {"--seconds nan", nullptr, "--seconds: nan is not a duration"},
+        {"--seconds inf", nullptr, "--seconds: inf is not a duration"},
+        {"--seconds -1", nullptr, "--seconds: -1 is not a duration"},
+        {"--step 1e-300", nullptr, "--step: 1e-300 is not a step in [1e-6, 1] seconds"},
+        {"--step 0", nullptr, "--step: 0 is not a step"},
+        {"--step -0.1", nullptr, "--step: -0.1 is not a step"},
+        {"--seconds 1 --frames 2", nullptr, "--seconds excludes --frames"},
+        {"--check --scene 1", nullptr, "--check does not play: it takes no --scene"},
+        {"--check --transcript", nullptr, "--check does not play: it takes no --transcript"},
+        {"stray.json", nullptr, "unexpected argument stray.json"},
+        {"--frames 3 --script x.play", nullptr, "--frames is for a run without a script"},
+        {nullptr, "scene 4294967296",
+         "bad.play:1: expected `scene N`: 4294967296 is not a whole number in [0, 2147483647]"},
+        {nullptr, "expect scene 4294967296", "bad.play:1: expected `expect scene N`: 4294967296 is not"},
+        {nullptr, "pref Cash 99999999999",
+         "bad.play:1: expected `pref KEY VALUE`: 99999999999 does not fit an int"},
+        {nullptr, "expect pref Cash 99999999999",
+         "bad.play:1: expected `expect pref KEY VALUE`: 99999999999"},
+        {nullptr, "pref Ratio 1e39", "bad.play:1: expected `pref KEY VALUE`: 1e39 is neither"},
+        {nullptr, "memory 4294967296",
+         "bad.play:1: expected `memory MB`: 4294967296 is not a whole number in [0, 2147483647]"},
+        {nullptr, "memory -1", "bad.play:1: expected `memory MB`: -1 is not"},
+        {nullptr, "frames -1", "bad.play:1: expected `frames N`: -1 is not a whole number >= 0"},
+        {nullptr, "call CheckpointManager ActivateCheckpoint 4294967296",
+         "bad.play:1: expected `call C METHOD [ARG]`: 4294967296 is not a whole number that fits an int"},
+        {nullptr, "call Image setFillAmount 1e39",
+         "bad.play:1: expected `call C METHOD [ARG]`: 1e39 does not fit"},
+        {nullptr, "call Button click now", "bad.play:1: Button.click takes no argument"},
+        {nullptr, "call Button push", "bad.play:1: no method Button.push"},
+        {nullptr, "expect active CheckpointManager.checkpoints[4294967296]",
+         "bad.play:1: bad index in CheckpointManager.checkpoints[4294967296]"},
+        {nullptr, "expect active CheckpointManager.checkpoints[-1]",
+         "bad.play:1: bad index in CheckpointManager.checkpoints[-1]"},
+        {nullptr, "tap Nobody.field", "bad.play:1: unknown class Nobody"},
+        {nullptr, "tap Button.nothing", "bad.play:1: Button.nothing is not a reference field"},
+        {nullptr, "wait 1e300", "bad.play:1: expected `wait S`: 1e300 is not a duration in [0, 1e9] seconds"},
+        {nullptr, "wait 1e13", "bad.play:1: expected `wait S`: 1e13 is not a duration"},
+        {nullptr, "wait nan", "bad.play:1: expected `wait S`: nan is not a duration"},
+        {nullptr, "wait inf", "bad.play:1: expected `wait S`: inf is not a duration"},
+        {nullptr, "wait -1", "bad.play:1: expected `wait S`: -1 is not a duration"},
+        {nullptr, "clock +1e300", "bad.play:1: expected `clock +S`: 1e300 is not a duration"},
+        {nullptr, "clock +nan", "bad.play:1: expected `clock +S`: nan is not a duration"},
+        {nullptr, "clock +-5", "bad.play:1: expected `clock +S`: -5 is not a duration"},
+        {nullptr, "press Jump for 1e300",
+         "bad.play:1: expected `press NAME [for S]`: 1e300 is not a duration"},
+        {nullptr, "stick 0 1 for inf", "bad.play:1: expected `stick X Y for S`: inf is not a duration"},
+        {nullptr, "stick nan 1 for 1", "bad.play:1: expected `stick X Y for S`: nan is not a finite number"},
+        {nullptr, "expect near /Root /Spot inf", "bad.play:1: expected `expect near T U D`: inf is not"},
+    };
+    for (const BadInput& c : cases) {
+        std::string args = c.args ? c.args : "--transcript --script " + writeScript("bad", c.script);
+        const bool check = args.find("--check") != std::string::npos;
+        GameRun r = runGame(args, !check);
+        const std::string what = c.args ? c.args : c.script;
+        EXPECT_EQ(r.status, 2) << what << ": " << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << what << ": " << r.output;
+        // one line, or for a script the scene load and one line: nothing played
+        const long lines = std::count(r.output.begin(), r.output.end(), '\n');
+        EXPECT_EQ(lines, c.args ? 1 : 2) << what << ": " << r.output;
     }
+}
+
+// A bad remote file logs an error as the game starts: a script must expect it.
+TEST(PlayRunner, AWarningOrErrorNoExpectationMatchedFailsTheRun) {
+    const std::string remote = " --remote " + script("no-such-remote.json");
+    GameRun ok = runGame("--script " + script("log_expected.play") + remote);
+    EXPECT_EQ(ok.status, 0) << ok.output;
+
+    GameRun seen = runGame("--script " + script("log_unexpected.play") + remote);
+    EXPECT_EQ(seen.status, 1) << seen.output;
+    EXPECT_NE(
+        seen.output.find("log_unexpected.play:2: expected no log \"cannot be read\", got \"remote values"),
+        std::string::npos)
+        << seen.output;
+    EXPECT_NE(seen.output.find("log_unexpected.play: unexpected error \"remote values file"),
+              std::string::npos)
+        << seen.output;
+
+    // without a script there is nothing to expect: the error is said, and the run goes on
+    GameRun bare = runGame("--frames 1" + remote);
+    EXPECT_EQ(bare.status, 0) << bare.output;
+    EXPECT_NE(bare.output.find("remote values file"), std::string::npos) << bare.output;
 }
 
 TEST(PlayRunner, WithoutAScriptItRunsForTheGivenTimeAndPrintsTheTranscript) {

@@ -9,6 +9,7 @@
 #include "game/common/PrefKeys.h"
 #include "game/player_missions/GamePlayManager.h"
 #include "game/player_missions/PlayerDetection.h"
+#include "game/world/doors/DoorMotion.h"
 
 namespace game {
 
@@ -43,14 +44,11 @@ eng::Routine DoorController::RotateDoor(float targetAngle, bool opening) {
     isMoving = true;
     const glm::quat from = require(door, "door").transform().localRotation();
     const glm::quat to = eng::eulerToQuat({0.0f, targetAngle, 0.0f});
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        elapsed += world().time().deltaTime();
-        const float t = eng::clamp01(elapsed / duration);
-        require(door, "door").transform().setLocalRotation(eng::slerp(from, to, t));
+    const auto apply = [&](float t, bool end) {
+        require(door, "door").transform().setLocalRotation(end ? to : eng::slerp(from, to, t));
+    };
+    for (DoorMotion m(duration); m.step(world().time().deltaTime(), apply);)
         co_await eng::nextFrame();
-    }
-    require(door, "door").transform().setLocalRotation(to);
     isMoving = false;
     motionEnded(opening);
 }

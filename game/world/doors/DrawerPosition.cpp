@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "game/world/doors/DoorMotion.h"
 
 namespace game {
 
@@ -23,14 +24,11 @@ eng::Routine DrawerPosition::SlideDrawer(float targetZ) {
     isMoving = true;
     const glm::vec3 from = require(door, "door").transform().localPosition();
     const glm::vec3 to{from.x, from.y, targetZ};
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        elapsed += world().time().deltaTime();
-        const float t = eng::clamp01(elapsed / duration);
-        require(door, "door").transform().setLocalPosition(eng::lerp(from, to, t));
+    const auto apply = [&](float t, bool end) {
+        require(door, "door").transform().setLocalPosition(end ? to : eng::lerp(from, to, t));
+    };
+    for (DoorMotion m(duration); m.step(world().time().deltaTime(), apply);)
         co_await eng::nextFrame();
-    }
-    require(door, "door").transform().setLocalPosition(to);
     isMoving = false;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "game/world/doors/DoorMotion.h"
 
 namespace game {
 
@@ -34,14 +35,11 @@ eng::Routine OpenableObject::RotateDoor(float targetAngle) {
     isMoving = true;
     const glm::quat from = require(door, "door").transform().localRotation();
     const glm::quat to = eng::eulerToQuat({0.0f, targetAngle, 0.0f});
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        elapsed += world().time().deltaTime();
-        const float t = eng::clamp01(elapsed / duration);
-        require(door, "door").transform().setLocalRotation(eng::slerp(from, to, t));
+    const auto apply = [&](float t, bool end) {
+        require(door, "door").transform().setLocalRotation(end ? to : eng::slerp(from, to, t));
+    };
+    for (DoorMotion m(duration); m.step(world().time().deltaTime(), apply);)
         co_await eng::nextFrame();
-    }
-    require(door, "door").transform().setLocalRotation(to);
     isMoving = false;
 }
 

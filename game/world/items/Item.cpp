@@ -14,11 +14,11 @@ void Item::start() {
     if (eng::Rigidbody* body = rb.get()) body->setUseGravity(false);
 }
 
-void Item::PikBox(eng::Transform& parent) {
+bool Item::PikBox(eng::Transform& parent) {
     eng::Rigidbody* body = rb.get();
     if (!enabled() || !body) {
-        world().log().warning("Item " + object().name + " cannot be picked: not enabled or no rigid body");
-        return;
+        world().log().info("Item " + object().name + " cannot be picked: not enabled or no rigid body");
+        return false;
     }
     flying_ = true;
     transform().setParent(nullptr, true);
@@ -30,6 +30,7 @@ void Item::PikBox(eng::Transform& parent) {
         .onComplete([this] { landed(); }, this);
     eng::tweenRotate(world(), transform(), parent.rotation(), kFlightSeconds);
     require(manager, "manager").ReachCheckpoint(object().handle());
+    return true;
 }
 
 void Item::landed() {

@@ -38,9 +38,9 @@ public:
 
     void start() override;
 
-    // The pick: the item flies to the pose `parent` has now. Nothing happens while the component is
-    // not enabled or has not started yet, or when the object has no rigid body.
-    void PikBox(eng::Transform& parent);
+    // The pick: the item flies to the pose `parent` has now. Returns false, and nothing happens, while
+    // the component is not enabled or has not started yet, or when the object has no rigid body.
+    bool PikBox(eng::Transform& parent);
     // Between PikBox and the end of the flight.
     bool isFlying() const { return flying_; }
     // The record of this item in the bag; 0 before its first flight ended.

@@ -11,6 +11,7 @@
 #include "game/common/Counters.h"
 #include "game/common/PrefKeys.h"
 #include "game/front_end/audio/SoundManager.h"
+#include "game/front_end/economy/Coins.h"
 #include "game/player_missions/GamePlayManager.h"
 #include "game/player_missions/PlayerDetection.h"
 #include "game/services/ads/Ads_Manager.h"
@@ -51,8 +52,7 @@ void SalePanelManager::onApplicationPause(bool paused) {
 
 void SalePanelManager::creditPending() {
     if (totalMoney == 0) return;
-    eng::PrefStore& prefs = world().prefs();
-    prefs.setInt(prefs::kCoins, addSaturated(prefs.getInt(prefs::kCoins, 0), totalMoney));
+    creditCoins(world().prefs(), totalMoney);
     totalMoney = 0;
 }
 
@@ -110,10 +110,9 @@ void SalePanelManager::SellAllItems() {
 }
 
 void SalePanelManager::UpdateMoneyUI() {
-    eng::PrefStore& prefs = world().prefs();
-    prefs.setInt(prefs::kCoins, addSaturated(prefs.getInt(prefs::kCoins, 0), totalMoney));
+    creditCoins(world().prefs(), totalMoney);
     totalMoney = 0;
-    require(moneyText, "moneyText").setText(eng::formatInt(prefs.getInt(prefs::kCoins, 0)));
+    require(moneyText, "moneyText").setText(eng::formatInt(coinBalance(world().prefs())));
     require(coinsatt, "coinsatt").setActive(false);
     GamePlayManager& hub = require(GamePlayManager::instance, "GamePlayManager.instance");
     require(hub.leveltext, "leveltext").setText("Go & Drive Truck");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/World.h"
 
 namespace test {

@@ -177,7 +177,7 @@ TEST(Subscriptions, OwnedOnesEndWithTheOwnerAndADeadOwnerGetsNone) {
     w.sceneLoaded().subscribe([&](Scene&) { ++calls; }, owner);
     w.destroy(o);
     EXPECT_EQ(w.sceneLoaded().subscribe([&](Scene&) { ++calls; }, owner), 0);
-    w.sceneLoaded().emit(*w.scenes().activeScene());
+    w.sceneLoaded().raise(*w.scenes().activeScene());
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(w.sceneLoaded().size(), 0u);
 }

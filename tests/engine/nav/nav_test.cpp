@@ -2,12 +2,13 @@
 
 #include <fstream>
 
+#include "engine/all/EngineClasses.h"
+#include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsClasses.h"
 #include "engine/scenes/SceneManager.h"
 
 using namespace eng;
@@ -18,6 +19,7 @@ constexpr int64_t kFrame = 33'333;
 
 // A 30 x 30 floor (top at y = 0) split by a wall along z from -10 to 10 at x = 0.
 bool buildLevel(World& w, std::string* err) {
+    registerEngineClasses(w.registry());  // the floor's collider is its walkable geometry
     Object* floor = w.createObject("Floor");
     floor->transform().setPosition({0, -0.5f, 0});
     floor->add<BoxCollider>()->setSize({30, 1, 30});
@@ -103,6 +105,19 @@ TEST_F(Nav, AnAgentStopsAtItsStoppingDistance) {
         w.frame(kFrame);
     EXPECT_LT(glm::length(a->transform().position() - stopped), 1e-3f);
     EXPECT_NEAR(a->remainingDistance(), d, 0.05f);
+}
+
+TEST_F(Nav, TurningAnAgentByCodeLeavesItsMotionAlone) {
+    NavAgent* a = agent({-8, 0, -12});
+    a->updateRotation = false;
+    ASSERT_TRUE(a->setDestination({8, 0, -12}));
+    for (int i = 0; i < 30; ++i) {
+        a->transform().setRotation(eulerToQuat({0, static_cast<float>(i * 10), 0}));
+        w.frame(kFrame);
+    }
+    // a second of travel at full speed after the first half-second of acceleration
+    EXPECT_GT(a->transform().position().x, -8.0f + 2.0f);
+    EXPECT_GT(glm::length(a->velocity()), 3.0f);
 }
 
 TEST_F(Nav, SamplePositionFindsTheNearestMeshPointWithinTheRadius) {
@@ -221,7 +236,7 @@ TEST(NavReplay, AgentsMoveTheSameWayOnEveryRun) {
 
 TEST(NavScenes, TheMeshIsBuiltWhenASceneLoads) {
     World w;
-    registerPhysicsClasses(w.registry());
+    registerEngineClasses(w.registry());
     const std::string path = std::string(NT_BINARY_DIR) + "/nav_scene.json";
     std::ofstream(path) << R"({ "objects": [
       { "name": "Ground", "position": [0, -0.5, 0], "components": [ { "class": "NavWalkable", "size": [20, 1, 20] } ] },

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "engine/all/EngineClasses.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/physics/PhysicsClasses.h"
 #include "engine/scenes/SceneManager.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -12,7 +12,7 @@ using namespace eng;
 namespace {
 
 struct PhysicsScenes : test::PhysicsTest {
-    void SetUp() override { registerPhysicsClasses(w.registry()); }
+    void SetUp() override { registerEngineClasses(w.registry()); }
     std::string write(const std::string& name, const std::string& text) {
         std::string path = std::string(NT_BINARY_DIR) + "/" + name;
         std::ofstream(path) << text;

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 namespace eng {
 namespace {

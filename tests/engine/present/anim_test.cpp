@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/all/EngineClasses.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/World.h"
-#include "engine/render/PresentationClasses.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"

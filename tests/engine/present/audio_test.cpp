@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/all/EngineClasses.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
-#include "engine/render/PresentationClasses.h"
 #include "engine/scenes/SceneManager.h"
 
 using namespace eng;

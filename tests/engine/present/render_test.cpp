@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/all/EngineClasses.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -11,7 +12,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/render/PresentationClasses.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scenes/SceneManager.h"
 

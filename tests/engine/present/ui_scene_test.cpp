@@ -1,7 +1,6 @@
 #include <fstream>
 
 #include "engine/input/TouchInput.h"
-#include "engine/physics/PhysicsClasses.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -27,7 +26,6 @@ std::string writeScene(const std::string& name, const std::string& text) {
 
 TEST(UiScene, ControlsLoadFromSceneFilesWithTheirBindings) {
     uitest::UiScene s;
-    registerPhysicsClasses(s.w.registry());
     std::string path = writeScene("ui_scene_ok.json", R"({ "objects": [
       { "name": "Sink", "components": [ { "class": "Probe" } ] },
       { "name": "Canvas", "components": [ { "class": "Canvas", "sortOrder": 2 } ], "children": [

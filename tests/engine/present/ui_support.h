@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/all/EngineClasses.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiClasses.h"
 
 namespace uitest {
 
@@ -44,7 +44,7 @@ struct UiScene {
     Probe* probe = nullptr;
 
     UiScene() {
-        eng::registerUiClasses(w.registry());
+        registerEngineClasses(w.registry());
         registerProbe(w.registry());
         w.platform().setScreenSize(800, 600);
         probe = w.createObject("Probe")->add<Probe>();

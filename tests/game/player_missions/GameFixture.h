@@ -12,8 +12,10 @@
 #include "game/player_missions/GamePlayManager.h"
 #include "game/player_missions/HandContoller.h"
 #include "game/player_missions/PlayerDetection.h"
+#include "game/player_missions/PlayerHealth.h"
 #include "game/player_missions/PlayerSpawnManager.h"
 #include "game/player_missions/ThreeLayerHandController.h"
+#include "game/world/adversaries/PolicemanAI.h"
 #include "game/world/items/ItemPickUp.h"
 
 namespace test {
@@ -32,6 +34,8 @@ struct GameWorld : ::testing::Test {
         game::HandContoller::instance = {};
         game::PlayerSpawnManager::instance = {};
         game::ItemPickUp::instance = {};
+        game::PlayerHealth::Instance = {};
+        game::PolicemanAI::instance = {};
         registerEngineClasses(w.registry());
         registerGameClasses(w.registry());
     }
@@ -61,6 +65,10 @@ struct GameWorld : ::testing::Test {
         while (w.time().realUs < until)
             frame();
     }
+    // Runs frames until `seconds` of real time after `startUs`.
+    void runSince(int64_t startUs, double seconds) {
+        run(static_cast<double>(startUs - w.time().realUs) / 1e6 + seconds);
+    }
     bool logged(const std::string& text) {
         for (auto& l : w.log().lines())
             if (l.text == text) return true;
@@ -75,6 +83,11 @@ struct GameWorld : ::testing::Test {
     bool anyError() {
         for (auto& l : w.log().lines())
             if (l.level == eng::LogLevel::Error) return true;
+        return false;
+    }
+    bool anyWarning() {
+        for (auto& l : w.log().lines())
+            if (l.level >= eng::LogLevel::Warning) return true;
         return false;
     }
 

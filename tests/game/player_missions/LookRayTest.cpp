@@ -163,19 +163,24 @@ struct Picks : Rig {
         list->checkpoints.push_back(lootObject->handle());
         frames(1);
     }
+    // A loot tally with its texts and signs.
+    game::ItemPickUp* makeTally() {
+        auto* tally = make("Tally")->add<game::ItemPickUp>();
+        tally->priceText = make("Total")->add<eng::Text>();
+        tally->levelCompletPrice = make("Target")->add<eng::Text>();
+        tally->AddedPrice = make("Added")->add<eng::Text>();
+        for (auto ref : {&game::ItemPickUp::coinsattarction, &game::ItemPickUp::LockLevel,
+                         &game::ItemPickUp::UnlockLockLevel, &game::ItemPickUp::waypointcanvas,
+                         &game::ItemPickUp::waypointcanvas1})
+            tally->*ref = make("Sign")->handle();
+        return tally;
+    }
 };
 
 }  // namespace
 
 TEST_F(Picks, APickOfAnItemStillFlyingDoesNothing) {
-    auto* tally = make("Tally")->add<game::ItemPickUp>();
-    tally->priceText = make("Total")->add<eng::Text>();
-    tally->levelCompletPrice = make("Target")->add<eng::Text>();
-    tally->AddedPrice = make("Added")->add<eng::Text>();
-    for (auto ref : {&game::ItemPickUp::coinsattarction, &game::ItemPickUp::LockLevel,
-                     &game::ItemPickUp::UnlockLockLevel, &game::ItemPickUp::waypointcanvas,
-                     &game::ItemPickUp::waypointcanvas1})
-        tally->*ref = make("Sign")->handle();
+    game::ItemPickUp* tally = makeTally();
     frames(1);
     ASSERT_EQ(rig->ItemPiked.get(), lootObject);
     rig->PikBox();
@@ -195,6 +200,68 @@ TEST_F(Picks, APickTargetDestroyedSinceTheHitDoesNothing) {
     rig->PikBox();
     EXPECT_EQ(rig->totalItemsPicked, 0);
     EXPECT_FALSE(anyError());
+}
+
+// An item that refuses the pick (its component not enabled, or no body) is not counted, not
+// tallied, reports no step and runs none of its flags' story steps.
+TEST_F(Picks, APickTheItemRefusesDoesNothingAtAll) {
+    game::ItemPickUp* tally = makeTally();
+    eng::Object* zone = make("Zone", nullptr, false);
+    rig->TargetZone1 = zone->handle();
+    hub->leveltext = make("Objective")->add<eng::Text>();
+    hub->leveltext->text = "before";
+    frames(1);
+    struct Case {
+        const char* why;
+        bool body;
+        bool enabled;
+    };
+    for (const Case& c : {Case{"no body", false, true}, Case{"disabled", true, false}}) {
+        SCOPED_TRACE(c.why);
+        lootObject->transform().setPosition({0, -50, 0});  // out of the ray
+        eng::Object* box = target("Box", "Items", {0, 1.6f, 5});
+        if (c.body) box->add<eng::Rigidbody>();
+        auto* item = box->add<game::Item>();
+        item->ispickup = true;
+        item->price = 900;
+        item->IsFactoryBox = true;
+        item->manager = list;
+        item->setEnabled(c.enabled);
+        frames(1);
+        ASSERT_EQ(rig->ItemPiked.get(), box);
+        rig->PikBox();
+        run(1.0);
+        EXPECT_EQ(rig->totalItemsPicked, 0);
+        EXPECT_EQ(rig->stealtext->text, "Items Picked: 0");
+        EXPECT_EQ(tally->totalPrice, 0);
+        EXPECT_EQ(list->currentCheckpointIndex, 0);
+        EXPECT_FALSE(zone->activeSelf());
+        EXPECT_EQ(hub->leveltext->text, "before");
+        EXPECT_TRUE(box->activeSelf());
+        EXPECT_FALSE(anyWarning());
+        w.destroy(box);
+        frames(1);
+    }
+}
+
+// The pick tutorial panel stands in for the pick button but the ray never hides it: once the item
+// has landed in the hand, the panel's pick must not take it again.
+TEST_F(Picks, ThePickPanelNeverPicksALandedItemAgain) {
+    w.prefs().setInt("completeToturail", 0);
+    list->checkpoints.clear();  // no step: the item stays shown while it flies
+    game::ItemPickUp* tally = makeTally();
+    frames(1);
+    ASSERT_TRUE(pickPanel->activeSelf());
+    rig->PikBox();
+    EXPECT_FALSE(pickPanel->activeSelf());
+    pickPanel->setActive(true);  // as the ray shows it again on the item flying past
+    run(0.6);
+    ASSERT_FALSE(lootObject->activeSelf());
+    rig->PikBox();
+    run(0.6);
+    EXPECT_EQ(rig->totalItemsPicked, 1);
+    EXPECT_EQ(tally->totalPrice, 300);
+    EXPECT_FALSE(pickPanel->activeSelf());
 }
 
 TEST_F(Rig, CashStartsAt500AndAddsWithinTheIntRange) {

@@ -18,6 +18,7 @@
 #include "game/player_missions/PlayerDetection.h"
 #include "game/services/ads/Ads_Manager.h"
 #include "game/world/WorldClasses.h"
+#include "game/world/adversaries/PolicemanAI.h"
 #include "game/world/items/Item.h"
 #include "game/world/items/ItemPickUp.h"
 #include "game/world/items/SalePanelManager.h"
@@ -53,6 +54,7 @@ protected:
         game::PlayerDetection::instance = {};
         game::SoundManager::Instance = {};
         game::Ads_Manager::instance = {};
+        game::PolicemanAI::instance = {};
     }
 
     // The gameplay manager and the rig of this scene, with their objective and steal texts.

@@ -1,0 +1,197 @@
+#include "game/front_end/FrontEndClasses.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/front_end/audio/OffVehicleSound.h"
+#include "game/front_end/audio/PopSound.h"
+#include "game/front_end/audio/Sattings.h"
+#include "game/front_end/audio/SoundManager.h"
+#include "game/front_end/economy/GameEconomyManager.h"
+#include "game/front_end/economy/UpDATEcOINS.h"
+#include "game/front_end/economy/coinReward.h"
+#include "game/front_end/economy/coinspanel.h"
+#include "game/front_end/menus/AdsConsentFirstController.h"
+#include "game/front_end/menus/MainMenuManager.h"
+#include "game/front_end/menus/MenuManagerGame.h"
+#include "game/front_end/menus/RandomPanelManager.h"
+#include "game/front_end/menus/SplashScreen.h"
+#include "game/front_end/menus/UiAnimation.h"
+#include "game/front_end/progression/PlayerSelection.h"
+
+using namespace game;
+
+namespace {
+
+void registerAudio(eng::Registry& r) {
+    using S = SoundManager;
+    r.add<S>("SoundManager")
+        .field("musicSource", &S::musicSource)
+        .field("sfxSource", &S::sfxSource)
+        .field("mainMenuMusic", &S::mainMenuMusic)
+        .field("gameplayMusic", &S::gameplayMusic)
+        .field("buttonClickSound", &S::buttonClickSound)
+        .field("buttonPickupSound", &S::buttonPickupSound)
+        .field("buttonthrowSound", &S::buttonthrowSound)
+        .field("windowbreakSound", &S::windowbreakSound)
+        .field("callRingSound", &S::callRingSound)
+        .field("crowbarhit", &S::crowbarhit)
+        .field("deathsound", &S::deathsound)
+        .field("jumpsound", &S::jumpsound)
+        .field("crouchsound", &S::crouchsound)
+        .field("runningsound", &S::runningsound)
+        .field("collectsound", &S::collectsound)
+        .method("PlayButtonClick", &S::PlayButtonClick)
+        .method("PlayPickupButtonClick", &S::PlayPickupButtonClick)
+        .method("PlayThrowButtonClick", &S::PlayThrowButtonClick)
+        .method("PlayCollectButtonClick", &S::PlayCollectButtonClick)
+        .method("PlaywindowBreakClick", &S::PlaywindowBreakClick)
+        .method("Playcrowbarhit", &S::Playcrowbarhit)
+        .method("PlayPhoneRingClick", &S::PlayPhoneRingClick)
+        .method("PlayDeathSOund", &S::PlayDeathSOund)
+        .method("PlayJumpSOund", &S::PlayJumpSOund)
+        .method("PlayCrouchSOund", &S::PlayCrouchSOund)
+        .method("PlayRunningSOund", &S::PlayRunningSOund)
+        .method("SetMusicVolume", &S::SetMusicVolume)
+        .method("SetSFXVolume", &S::SetSFXVolume);
+    r.add<Sattings>("Sattings")
+        .field("musicOnBtn", &Sattings::musicOnBtn)
+        .field("musicOffBtn", &Sattings::musicOffBtn)
+        .field("soundOnBtn", &Sattings::soundOnBtn)
+        .field("soundOffBtn", &Sattings::soundOffBtn)
+        .field("musicSource", &Sattings::musicSource)
+        .field("soundSources", &Sattings::soundSources)
+        .method("ToggleMusic", &Sattings::ToggleMusic)
+        .method("ToggleSound", &Sattings::ToggleSound);
+    r.add<PopSound>("PopSound");
+    r.add<OffVehicleSound>("OffVehicleSound");
+}
+
+void registerEconomy(eng::Registry& r) {
+    using E = GameEconomyManager;
+    r.add<E>("GameEconomyManager")
+        .field("defaultCoins", &E::defaultCoins)
+        .field("defaultGems", &E::defaultGems)
+        .method("InitializeEconomy", &E::InitializeEconomy)
+        .method("GetCoins", &E::GetCoins)
+        .method("AddCoins", &E::AddCoins)
+        .method("SpendCoins", &E::SpendCoins);
+    r.add<UpDATEcOINS>("UpDATEcOINS")
+        .field("CASH", &UpDATEcOINS::CASH)
+        .method("UpdateCoinUI", &UpDATEcOINS::UpdateCoinUI)
+        .method("AddCoins", &UpDATEcOINS::AddCoins)
+        .method("SpendCoins", &UpDATEcOINS::SpendCoins);
+    r.add<coinspanel>("coinspanel")
+        .method("Watch_ads_coins", &coinspanel::Watch_ads_coins)
+        .method("coins_btn_click", &coinspanel::coins_btn_click);
+    r.add<coinReward>("coinReward")
+        .field("pileOfCoins", &coinReward::pileOfCoins)
+        .field("initialPos", &coinReward::initialPos)
+        .field("initialRotation", &coinReward::initialRotation)
+        .field("Target", &coinReward::Target)
+        .field("au", &coinReward::au)
+        .field("coinsCollection", &coinReward::coinsCollection)
+        .method("CollectionSound", &coinReward::CollectionSound)
+        .method("CountCoins", &coinReward::CountCoins)
+        .method("AssignPositions", &coinReward::AssignPositions);
+}
+
+void registerMenus(eng::Registry& r) {
+    using A = AdsConsentFirstController;
+    r.add<A>("AdsConsentFirstController")
+        .field("UserSplash", &A::UserSplash)
+        .field("privacyPolicySplash", &A::privacyPolicySplash)
+        .method("UserSplashScreen", &A::UserSplashScreen)
+        .method("PrivacyOpen", &A::PrivacyOpen);
+    r.add<SplashScreen>("SplashScreen")
+        .field("privacypanel", &SplashScreen::privacypanel)
+        .field("loading", &SplashScreen::loading)
+        .field("privacyPolicyUrl", &SplashScreen::privacyPolicyUrl)
+        .method("agree", &SplashScreen::agree)
+        .method("privacy", &SplashScreen::privacy);
+    using M = MainMenuManager;
+    r.add<M>("MainMenuManager")
+        .field("mainMenu", &M::mainMenu)
+        .field("Playerselection", &M::Playerselection)
+        .field("chasemodeSelection", &M::chasemodeSelection)
+        .field("playyourheist", &M::playyourheist)
+        .field("modeselection", &M::modeselection)
+        .field("SettingScreen", &M::SettingScreen)
+        .field("ExitScreen", &M::ExitScreen)
+        .field("loadingpanel", &M::loadingpanel)
+        .field("modebtnNext", &M::modebtnNext)
+        .field("storePageUrl", &M::storePageUrl)
+        .method("Start_Btn_Click", &M::Start_Btn_Click)
+        .method("Chr_BackBtn_Click", &M::Chr_BackBtn_Click)
+        .method("chasemode", &M::chasemode)
+        .method("chaseback_btn_clcik", &M::chaseback_btn_clcik)
+        .method("heistplay", &M::heistplay)
+        .method("playheistback_btn_clcik", &M::playheistback_btn_clcik)
+        .method("Mode_Btn_Click", &M::Mode_Btn_Click)
+        .method("Mode_Next_click", &M::Mode_Next_click)
+        .method("Mode_Backbtn_Click", &M::Mode_Backbtn_Click)
+        .method("Setting_Btn_Click", &M::Setting_Btn_Click)
+        .method("Setting_SaveBtn_Click", &M::Setting_SaveBtn_Click)
+        .method("Exit_Btn_Click", &M::Exit_Btn_Click)
+        .method("Exit_No_Btn_Click", &M::Exit_No_Btn_Click)
+        .method("Exit_Yes_Btn_Click", &M::Exit_Yes_Btn_Click)
+        .method("loadingwithbanner", &M::loadingwithbanner)
+        .method("Rates_uss_url", &M::Rates_uss_url)
+        .method("MoreGamesopr_url", &M::MoreGamesopr_url)
+        .method("privacysopr_url", &M::privacysopr_url);
+    using U = UiAnimation;
+    r.add<U>("UiAnimation")
+        .field("animator", &U::animator)
+        .method("Main_Anim_revers", &U::Main_Anim_revers)
+        .method("privacy_Anim_revers", &U::privacy_Anim_revers)
+        .method("Exit_Anim_revers", &U::Exit_Anim_revers)
+        .method("playerselection_Anim_revers", &U::playerselection_Anim_revers)
+        .method("modeselection_Anim_revers", &U::modeselection_Anim_revers)
+        .method("profile_Anim_revers", &U::profile_Anim_revers)
+        .method("daily_Anim_revers", &U::daily_Anim_revers)
+        .method("setting_Anim_revers", &U::setting_Anim_revers);
+    using P = RandomPanelManager;
+    r.add<P>("RandomPanelManager")
+        .field("parentPanel", &P::parentPanel)
+        .field("childPanels", &P::childPanels)
+        .field("shownPanels", &P::shownPanels)
+        .method("GetChildPanels", &P::GetChildPanels)
+        .method("OnParentPanelActivated", &P::OnParentPanelActivated)
+        .method("ShowRandomChildPanel", &P::ShowRandomChildPanel)
+        .method("OnParentPanelDeactivated", &P::OnParentPanelDeactivated);
+    using G = MenuManagerGame;
+    r.add<G>("MenuManagerGame")
+        .field("loadingScreen", &G::loadingScreen)
+        .field("loadingFillImage", &G::loadingFillImage)
+        .field("loadingText", &G::loadingText)
+        .field("TotalEarning", &G::TotalEarning)
+        .field("rateUsUrl", &G::rateUsUrl)
+        .field("moreAppsUrl", &G::moreAppsUrl)
+        .field("privacyUrl", &G::privacyUrl)
+        .method("CoinsUpdate", &G::CoinsUpdate)
+        .method("PlayGame", &G::PlayGame)
+        .method("LoadGameScene", &G::LoadGameScene)
+        .method("RateUs", &G::RateUs)
+        .method("MoreApps", &G::MoreApps)
+        .method("PrivcyPolicy", &G::PrivcyPolicy)
+        .method("ExitGame", &G::ExitGame);
+}
+
+void registerProgression(eng::Registry& r) {
+    r.add<PlayerSelection>("PlayerSelection")
+        .field("selectedCharacterIndex", &PlayerSelection::selectedCharacterIndex)
+        .method("IsCharacterUnlocked", &PlayerSelection::IsCharacterUnlocked)
+        .method("SelectCharacter", &PlayerSelection::SelectCharacter);
+}
+
+}  // namespace
+
+void registerFrontEndClasses(eng::Registry& registry) {
+    registerAudio(registry);
+    registerEconomy(registry);
+    registerMenus(registry);
+    registerProgression(registry);
+}
