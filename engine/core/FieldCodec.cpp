@@ -22,7 +22,7 @@ std::string jsonKind(const Json& j) {
 }
 
 std::string checkInteger(const Json& j, bool isSigned, int digits, const std::string& range) {
-    const std::string outOfRange = j.dump() + " is out of range (" + range + ")";
+    std::string outOfRange = j.dump() + " is out of range (" + range + ")";
     if (j.is_number_unsigned()) {
         // digits < 64: the largest value is 2^digits - 1
         if (digits < 64 && j.get<unsigned long long>() >> digits) return outOfRange;

@@ -33,7 +33,7 @@ V decodeValue(const Json& j, LoadContext& ctx);
 template <class V>
 FieldInfo makeField(std::string name, std::function<V*(void*)> access) {
     FieldInfo f;
-    f.name = name;
+    f.name = std::move(name);
     f.check = [](const Json& j, CheckContext& ctx) { return checkValue<V>(j, ctx); };
     f.apply = [access](void* h, const Json& j, LoadContext& ctx) { *access(h) = decodeValue<V>(j, ctx); };
     if constexpr (IsHandle<V>::value) {
