@@ -1,5 +1,5 @@
 #include "app/PlayDriver.h"
-#include "engine/scenes/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/services/ServicesSystem.h"
 #include "game/common/GameClasses.h"
 #include "game/services/ads/Ads_Manager.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "engine/time/Time.h"
 
 namespace play {

@@ -5,7 +5,7 @@
 
 #include "engine/all/EngineClasses.h"
 #include "engine/core/World.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "engine/services/ServicesSystem.h"
 #include "game/common/GameClasses.h"
 

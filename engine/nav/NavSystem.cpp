@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavWalkable.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 namespace eng {
 

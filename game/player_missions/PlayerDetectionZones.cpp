@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarController.h"

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "game/common/Analytics.h"
 #include "game/common/Links.h"
 #include "game/common/PrefKeys.h"

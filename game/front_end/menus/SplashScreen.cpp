@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/SceneIds.h"
 #include "game/common/SceneObjects.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/World.h"
-#include "engine/scenes/SceneCheck.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneCheck.h"
+#include "engine/core/SceneManager.h"
 
 using namespace eng;
 

@@ -9,7 +9,7 @@
 #include "engine/nav/NavSystem.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 using namespace eng;
 

@@ -4,7 +4,7 @@
 
 #include "engine/all/EngineClasses.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace eng;

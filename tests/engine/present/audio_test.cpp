@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 using namespace eng;
 

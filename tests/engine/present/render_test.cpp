@@ -13,7 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 using namespace eng;
 

@@ -1,4 +1,4 @@
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarController.h"
 #include "game/player_missions/CheckpointManager.h"

@@ -1,4 +1,4 @@
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
-#include "engine/scenes/SceneSpec.h"
+#include "engine/core/SceneSpec.h"
 
 namespace eng {
 
