@@ -9,9 +9,9 @@
 
 #include "engine/all/EngineClasses.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/core/SceneManager.h"
 #include "engine/time/Time.h"
 
 namespace play {

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "engine/all/EngineClasses.h"
-#include "engine/core/World.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/services/ServicesSystem.h"
 #include "game/common/GameClasses.h"
 

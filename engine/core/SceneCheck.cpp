@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/core/World.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneSpec.h"
+#include "engine/core/World.h"
 
 namespace eng {
 

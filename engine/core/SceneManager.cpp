@@ -10,8 +10,8 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
-#include "engine/core/World.h"
 #include "engine/core/SceneSpec.h"
+#include "engine/core/World.h"
 
 namespace eng {
 
