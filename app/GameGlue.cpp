@@ -55,8 +55,9 @@ struct StoryWatch {
         const eng::Text* line = h ? h->leveltext.get() : nullptr;
         if (h != hub) {
             hub = h;
-            objective = line ? line->text : std::string();
-        } else if (line && line->text != objective) {
+            objective.clear();
+        }
+        if (line && line->text != objective) {
             objective = line->text;
             d.transcript("objective \"" + objective + "\"");
         }

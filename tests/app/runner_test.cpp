@@ -209,9 +209,10 @@ TEST(PlayRunner, TheTranscriptFollowsTheObjectiveAndTheFight) {
     EXPECT_EQ(r.status, 0) << r.output;
     std::size_t at = 0;
     for (const char* line :
-         {"] objective \"Go & Drive Truck\"\n", "] objective \"Go To police Station\"\n",
-          "] objective \"kill The Police Man\"\n", "] policeman health 95/100\n", "] health 85/100\n",
-          "] policeman health 0/100\n", "] objective \"Go House & Stolen \"\n"}) {
+         {"] objective \"Find the crowbar\"\n", "] objective \"Go & Drive Truck\"\n",
+          "] objective \"Go To police Station\"\n", "] objective \"kill The Police Man\"\n",
+          "] policeman health 95/100\n", "] health 85/100\n", "] policeman health 0/100\n",
+          "] objective \"Go House & Stolen \"\n"}) {
         std::size_t found = r.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << "\n" << r.output;
         at = found;
