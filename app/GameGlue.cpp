@@ -1,9 +1,11 @@
 #include "app/PlayDriver.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/scenes/Scene.h"
 #include "engine/services/ServicesSystem.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameClasses.h"
+#include "game/front_end/audio/SoundManager.h"
 #include "game/player_missions/GamePlayManager.h"
 #include "game/player_missions/PlayerHealth.h"
 #include "game/services/ads/Ads_Manager.h"
@@ -13,9 +15,11 @@ namespace play {
 
 namespace {
 
-// What the story shows the player, one transcript line per change: the objective line, the player's
-// health and death, and the health of the policeman being fought.
+// What the player hears and what the story shows, one transcript line per change: the music playing
+// (and whether it is muted), the objective line, the player's health and death, and the health of the
+// policeman being fought.
 struct StoryWatch {
+    std::string music;
     const game::GamePlayManager* hub = nullptr;
     std::string objective;
     const game::PlayerHealth* player = nullptr;
@@ -25,6 +29,16 @@ struct StoryWatch {
     int policeHealth = 0;
 
     void frame(Driver& d) {
+        const game::SoundManager* sound = game::SoundManager::Instance.get();
+        const eng::AudioSource* source = sound ? sound->musicSource.get() : nullptr;
+        std::string now;
+        if (source && source->isPlaying())
+            now = "\"" + source->clip + "\"" + (source->mute ? " (muted)" : "");
+        if (now != music) {
+            music = now;
+            d.transcript("music " + (now.empty() ? std::string("stopped") : now));
+        }
+
         const game::PlayerHealth* p = game::PlayerHealth::Instance.get();
         if (p != player) {
             player = p;

@@ -221,3 +221,18 @@ TEST(PlayRunner, TheTranscriptFollowsTheObjectiveAndTheFight) {
     std::size_t first = r.output.find("] health 85/100\n");
     EXPECT_EQ(r.output.find("] health 85/100\n", first + 1), std::string::npos) << r.output;
 }
+
+TEST(PlayRunner, TheTranscriptFollowsTheMusicFromSceneToScene) {
+    GameRun r = runGame("--transcript --script " + std::string(NT_SOURCE_DIR) + "/tests/play/launch.play",
+                        true, false);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::size_t at = 0;
+    for (const char* line :
+         {"] scene 1 \"MainScenee\" loaded\n", "] music \"menu_theme\"\n",
+          "] scene 2 \"final city environment new\" loaded\n", "] music \"city_theme\"\n"}) {
+        std::size_t found = r.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << r.output;
+        at = found;
+    }
+    EXPECT_EQ(r.output.find("] music \"menu_theme\"\n", at), std::string::npos) << r.output;
+}
