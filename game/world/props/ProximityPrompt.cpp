@@ -8,7 +8,8 @@ namespace game {
 
 void ProximityPrompt::onTriggerEnter(eng::Collider& other) {
     if (!other.object().compareTag(playerTag)) return;
-    if (once && entered_) return;
+    inside_ += 1;
+    if (inside_ > 1 || (once && entered_)) return;
     entered_ = true;
     for (const auto& p : prompts)
         show(p);
@@ -16,7 +17,9 @@ void ProximityPrompt::onTriggerEnter(eng::Collider& other) {
 }
 
 void ProximityPrompt::onTriggerExit(eng::Collider& other) {
-    if (!hideOnExit || !other.object().compareTag(playerTag)) return;
+    if (!other.object().compareTag(playerTag)) return;
+    inside_ = inside_ > 0 ? inside_ - 1 : 0;
+    if (!hideOnExit || inside_ > 0) return;
     for (const auto& p : prompts)
         hide(p);
 }

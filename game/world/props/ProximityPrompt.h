@@ -1,7 +1,7 @@
 #pragma once
 // A place the player walks into: shows its prompts (buttons, markers) and runs its enter bindings
-// when the player arrives, and hides the prompts when the player leaves. With `once`, only the
-// first arrival counts.
+// when the player arrives, and hides the prompts when the player leaves: when the last of the
+// player's colliders (the body, a stick in hand) is out. With `once`, only the first arrival counts.
 #include <string>
 #include <vector>
 
@@ -29,6 +29,7 @@ public:
 
 private:
     bool entered_ = false;
+    int inside_ = 0;  // the player's colliders now inside
 };
 
 }  // namespace game
