@@ -56,7 +56,7 @@ void installServiceSteps(Driver& d) {
     if (!error.empty()) w.log().error(error);
     svc.setSecrets(std::move(secrets));
     if (!o.remote.empty() && !hub.loadRemoteFile(o.remote, error)) w.log().error(error);
-    hub.setTranscript([&d](std::string line) { d.transcript(line); });
+    hub.setTranscript([&d](const std::string& line) { d.transcript(line); });
     // a full-screen ad takes the focus away and gives it back
     hub.setFocusHandler([&w](bool focused) { w.applicationFocus(focused); });
     d.addPreFrameHook([&hub, &w](int64_t nowRealUs) {

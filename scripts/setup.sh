@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(g++ cmake ninja-build pkg-config clang-format
   libbullet-dev librecast-dev libtweeny-dev libsqlite3-dev libglm-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev)
+  libgtest-dev libbenchmark-dev libcli11-dev clang-tidy)
 [ "${1:-}" = clang ] && pkgs+=(clang)
 missing=()
 for p in "${pkgs[@]}"; do

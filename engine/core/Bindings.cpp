@@ -28,6 +28,7 @@ bool argFits(ArgType t, const MethodArg& a) {
 
 void runBindings(Component& owner, std::string_view what, const std::vector<Binding>& bindings,
                  const MethodArg& dynamicArg) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a handler may change the bindings
     const std::vector<Binding> copy = bindings;
     World& world = owner.world();
     for (const Binding& b : copy) {

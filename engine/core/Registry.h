@@ -98,7 +98,7 @@ public:
     class RecordBuilder;
 
     template <class T>
-    ClassBuilder<T> add(std::string name);
+    ClassBuilder<T> add(const std::string& name);
     template <class T>
     RecordBuilder<T> record(std::string name);
     template <class E>
@@ -183,7 +183,7 @@ public:
     ClassBuilder& field(std::string name, V C::*member);
 
     template <class R, class C, class... A>
-    ClassBuilder& method(std::string name, R (C::*fn)(A...)) {
+    ClassBuilder& method(const std::string& name, R (C::*fn)(A...)) {
         static_assert(sizeof...(A) <= 1, "by-name methods take at most one argument");
         MethodInfo m;
         m.name = name;
@@ -273,7 +273,7 @@ private:
 };
 
 template <class T>
-Registry::ClassBuilder<T> Registry::add(std::string name) {
+Registry::ClassBuilder<T> Registry::add(const std::string& name) {
     static_assert(std::is_base_of_v<Component, T>);
     // registering a name again starts its entry afresh, in place, so live components keep their info
     auto& slot = classes_[name];

@@ -23,7 +23,7 @@ RoutineId Scheduler::start(Component& owner, Routine routine) {
     e.h = routine.release();
     e.owner = owner.componentHandle();
     e.lastFrame = world_.time().frame;
-    routines_.push_back(std::move(e));
+    routines_.push_back(e);
     RoutineId id = routines_.back().id;
     step(routines_.back().id == id ? routines_.back() : *find(id));
     return id;

@@ -36,6 +36,12 @@ World::World()
     g_current = this;
     mainLoop_.adoptCurrentThread();
     scenes_ = std::make_unique<SceneManager>(*this);
+    platform_->setQuitHandler([this] {
+        quitting_.raiseWith([this](auto&& call) {
+            guard(nullptr, "quit", call);
+            return true;
+        });
+    });
 }
 
 World::~World() {
@@ -69,7 +75,7 @@ void World::setTimeScale(float scale) {
 void World::reportFault(const Component* c, std::string_view what, std::exception_ptr error) {
     std::string who = c ? c->className() : std::string("engine");
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(std::move(error));
     } catch (const MissingReference& e) {
         std::string msg = e.what();
         if (msg.rfind(who + ":", 0) == 0)

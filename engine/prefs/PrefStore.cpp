@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -222,17 +224,19 @@ Attempt tryOpen(const std::string& path, bool memory, Log& log) {
 
     if (!memory) {
         // small pages: a set writes one small frame to the log (the size only takes on a new file)
-        if (fresh && sqlite3_exec(a.db, "PRAGMA page_size = 1024", nullptr, nullptr, nullptr) != SQLITE_OK)
-            return failRc(std::move(a), sqlite3_errcode(a.db));
+        if (fresh) {
+            rc = sqlite3_exec(a.db, "PRAGMA page_size = 1024", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) return failRc(std::move(a), rc);
+        }
         std::string mode = firstRow(a.db, "PRAGMA journal_mode = WAL", rc);
         if (rc != SQLITE_OK) return failRc(std::move(a), rc);
         if (mode != "wal")
             log.warning("Preference file " + path + " runs in journal mode " + mode + " instead of wal");
         // NORMAL: a commit is written to the log but not synced; checkpoints sync. The log file is cut
         // back to a few megabytes when it starts over.
-        if (sqlite3_exec(a.db, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 4194304", nullptr,
-                         nullptr, nullptr) != SQLITE_OK)
-            return failRc(std::move(a), sqlite3_errcode(a.db));
+        rc = sqlite3_exec(a.db, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 4194304", nullptr,
+                          nullptr, nullptr);
+        if (rc != SQLITE_OK) return failRc(std::move(a), rc);
     }
 
     if (fresh) {
@@ -387,7 +391,7 @@ namespace {
 bool sameValue(const PrefStore::Value& a, const PrefStore::Value& b) {
     const float* fa = std::get_if<float>(&a);
     const float* fb = std::get_if<float>(&b);
-    if (fa && fb) return std::memcmp(fa, fb, sizeof(float)) == 0;
+    if (fa && fb) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(*fb);
     return a == b;
 }
 
@@ -400,7 +404,7 @@ std::unique_ptr<PrefStore> PrefStore::inMemoryFallback(const std::string& intend
     return store;
 }
 
-std::unique_ptr<PrefStore> PrefStore::open(std::string path, Log& log) {
+std::unique_ptr<PrefStore> PrefStore::open(const std::string& path, Log& log) {
     if (path.empty() || path == ":memory:") return inMemoryFallback({}, log);
 
     const fs::path parent = fs::path(path).parent_path();

@@ -45,7 +45,7 @@ public:
     // Opens or creates the store at `path`, creating missing parent folders. "" or ":memory:" give an
     // in-memory store. Never returns null: when no file can be used at all (an error is logged) the
     // store runs in memory.
-    static std::unique_ptr<PrefStore> open(std::string path, Log& log);
+    static std::unique_ptr<PrefStore> open(const std::string& path, Log& log);
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;

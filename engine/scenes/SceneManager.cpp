@@ -388,7 +388,8 @@ private:
                     error(file, target->path, cls + "." + k, "unknown field");
                     continue;
                 }
-                std::erase_if(comp->fields, [&](const SpecField& x) { return x.name == k; });
+                const std::string& name = k;
+                std::erase_if(comp->fields, [&](const SpecField& x) { return x.name == name; });
                 comp->fields.push_back({k, f, &v, scope});
             }
         }

@@ -1,6 +1,7 @@
 #include "engine/services/SecondAdsSdk.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -186,7 +187,7 @@ void SecondAdsSdk::autoPayBanner(uint32_t id) {
     Banner& b = banners_.at(id);
     if (policy_.mode != AdsMode::Auto || !b.alive || !b.loaded || !b.visible || b.paidSinceFill) return;
     b.paidSinceFill = true;
-    const AdValue value{"USD", static_cast<int64_t>(policy_.revenue * 1e6 + 0.5)};
+    const AdValue value{"USD", static_cast<int64_t>(std::llround(policy_.revenue * 1e6))};
     worker_.push([events = b.events, value] {
         events->impression.raise();
         events->paid.raise(value);
@@ -274,7 +275,7 @@ void SecondAdsSdk::loadAppOpen(const std::string& adUnitId, const AdRequest& req
     loadFullScreen("loadAppOpen", Format::AppOpen, adUnitId, std::move(callback));
 }
 
-void SecondAdsSdk::answer(PendingLoad load, bool withAd, std::optional<AdError> err) {
+void SecondAdsSdk::answer(PendingLoad load, bool withAd, const std::optional<AdError>& err) {
     FullScreenAd handle;
     if (withAd) {
         handle = FullScreenAd{nextId_++, load.format};
@@ -328,7 +329,7 @@ void SecondAdsSdk::endAutoShow(uint32_t id, uint64_t serial) {
     if (it == ads_.end() || it->second.serial != serial || !it->second.showing) return;
     Ad& a = it->second;
     a.showing = false;
-    const AdValue value{"USD", static_cast<int64_t>(policy_.revenue * 1e6 + 0.5)};
+    const AdValue value{"USD", static_cast<int64_t>(std::llround(policy_.revenue * 1e6))};
     worker_.push([events = a.events, value] { events->paid.raise(value); });
     if (policy_.focusOrder == FocusOrder::CloseThenFocus) {
         // the focus return follows whatever the close handlers posted

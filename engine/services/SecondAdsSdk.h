@@ -197,7 +197,7 @@ private:
     void note(const std::string& adUnitId, Format format);
     void loadFullScreen(const char* call, Format format, const std::string& adUnitId, LoadCallback callback);
     std::optional<PendingLoad> takePending(const std::string& adUnitId);
-    void answer(PendingLoad load, bool withAd, std::optional<AdError> error);
+    void answer(PendingLoad load, bool withAd, const std::optional<AdError>& error);
     void fillBanner(uint32_t id);
     void autoPayBanner(uint32_t id);
     void endAutoShow(uint32_t id, uint64_t serial);

@@ -100,7 +100,7 @@ const std::vector<std::string>& ServiceHub::sdkNames() {
     return names;
 }
 
-ServiceHub::ServiceHub(MainLoop& loop, Log& log, AdsPolicy policy)
+ServiceHub::ServiceHub(MainLoop& loop, Log& log, const AdsPolicy& policy)
     : log_(log), policy_(policy), mediation_(loop, policy), net2_(loop, policy), remote_(loop) {
     mediation_.setRedactor(redactor_);
     net2_.setRedactor(redactor_);

@@ -46,7 +46,7 @@ public:
         double value = 0;     // revenue, in USD
     };
 
-    ServiceHub(MainLoop& loop, Log& log, AdsPolicy policy = {});
+    ServiceHub(MainLoop& loop, Log& log, const AdsPolicy& policy = {});
     ServiceHub(const ServiceHub&) = delete;
     ServiceHub& operator=(const ServiceHub&) = delete;
 

@@ -2,9 +2,11 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -70,7 +72,7 @@ bool sameValue(const Value& a, const Value& b) {
     const float* fa = std::get_if<float>(&a);
     const float* fb = std::get_if<float>(&b);
     if (fa && fb && std::isnan(*fa)) return std::isnan(*fb);
-    if (fa && fb) return std::memcmp(fa, fb, sizeof(float)) == 0;  // tells -0 from 0
+    if (fa && fb) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(*fb);  // tells -0 from 0
     return a == b;
 }
 
@@ -565,7 +567,7 @@ TEST_F(PrefStoreTest, UnusableFilesStartOnDefaultsAndLoseNothingStored) {
          false, false, "(not a regular file); left it as it is"},
         {"a file another program holds locked",
          [&](const fs::path& dir, Holder& holder) {
-             const std::string path = (dir / "prefs.db").string();
+             std::string path = (dir / "prefs.db").string();
              storeWithCoins(path);
              EXPECT_EQ(sqlite3_open(path.c_str(), &holder.db), SQLITE_OK);
              EXPECT_EQ(sqlite3_exec(holder.db,

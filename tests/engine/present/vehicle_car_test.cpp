@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/Rigidbody.h"
@@ -25,7 +27,7 @@ struct CarScene : uitest::UiScene {
         car->setEnabled(false);
     }
     void seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 50 + 0.5); ++i)
+        for (int i = 0; i < static_cast<int>(std::lround(s * 50)); ++i)
             w.frame(20'000);
     }
     glm::vec3 pos() const { return car->transform().position(); }

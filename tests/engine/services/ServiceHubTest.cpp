@@ -151,6 +151,7 @@ TEST_F(ServiceHubTest, TranscriptHasEventsAdRequestsShowsAndNotifications) {
                               "ad request interstitial",
                               "ad show interstitial",
                               "ad request net2-interstitial",
+                              // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line, split
                               "notification scheduled id=1 channel=default_channel title=\"We miss you!\" "
                               "text=\"Come back\" fire=1970-01-01T00:00:00",
                           }));

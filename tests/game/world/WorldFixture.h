@@ -3,6 +3,7 @@
 // components call into (held inactive, so only what a test calls runs).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/all/EngineClasses.h"
@@ -112,7 +113,7 @@ protected:
         for (int i = 0; i < n; ++i)
             w.frame(kFrameUs);
     }
-    void seconds(double s) { frames(static_cast<int>(s * 1e6 / kFrameUs + 0.5)); }
+    void seconds(double s) { frames(static_cast<int>(std::lround(s * 1e6 / kFrameUs))); }
 
     int events(const std::string& name) {
         int n = 0;
