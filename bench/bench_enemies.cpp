@@ -2,35 +2,24 @@
 // 1,000 copies of the enemy template around the player, each with its straight-line approach.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/all/EngineClasses.h"
-#include "engine/core/World.h"
-#include "engine/scenes/SceneManager.h"
-#include "engine/services/ServicesSystem.h"
-#include "game/common/GameClasses.h"
+#include "bench/CityBench.h"
+#include "engine/core/Math.h"
 #include "game/player_missions/PlayerDetection.h"
 #include "game/world/adversaries/Enemies.h"
 #include "game/world/adversaries/EnemyMovement.h"
 
 namespace {
 
-constexpr int64_t kFrame = 33'333;
-
 void BM_CityEnemiesChasing(benchmark::State& state) {
     eng::World w;
-    registerEngineClasses(w.registry());
-    registerGameClasses(w.registry());
-    w.system<eng::ServicesSystem>();
-    w.scenes().setRoot(std::string(NT_SOURCE_DIR) + "/game/scenes");
     std::string error;
-    if (!w.scenes().loadBuildTable(w.scenes().root() + "/build.json", &error) ||
-        !w.scenes().loadNow(2, &error)) {
+    if (!bench::loadCity(w, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    for (int i = 0; i < 90; ++i)
-        w.frame(kFrame);
     game::PlayerDetection* rig = game::PlayerDetection::instance.get();
     eng::Object* prefab = w.scenes().prefab("Enemy");
     if (!rig || !prefab) {
@@ -54,12 +43,12 @@ void BM_CityEnemiesChasing(benchmark::State& state) {
         m->player = rig->player;
     }
     for (int i = 0; i < 3; ++i)
-        w.frame(kFrame);
+        w.frame(bench::kFrameUs);
     for (auto _ : state) {
         // the player circles slowly, so the chase keeps going
         const float t = static_cast<float>(w.time().time());
         rig->transform().setPosition(centre + glm::vec3(std::cos(t * 0.2f), 0.0f, std::sin(t * 0.2f)) * 3.0f);
-        w.frame(kFrame);
+        w.frame(bench::kFrameUs);
     }
     state.counters["enemies"] = static_cast<double>(w.findObjectsOfType<game::Enemies>().size());
 }
