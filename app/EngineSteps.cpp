@@ -128,7 +128,7 @@ void installServiceSteps(Driver& d) {
         const char* form = "expect call SDK \"name\"";
         std::string name;
         if (!readForm(s, 4, form, why) || !readQuoted(s, 3, form, name, why)) return {};
-        const std::string sdk = s.at(2);
+        const std::string& sdk = s.at(2);
         bool known = false;
         for (auto& n : eng::ServiceHub::sdkNames())
             known = known || n == sdk;
@@ -293,7 +293,7 @@ void installPresentationSteps(Driver& d) {
         const char* form = "expect anim T PARAM VALUE` or `expect anim T fired PARAM";
         Target t;
         if (!readForm(s, 5, form, why) || !d.readTarget(s, 2, form, t, why)) return {};
-        const std::string param = s.at(3), want = s.at(4);
+        const std::string &param = s.at(3), &want = s.at(4);
         const bool fired = param == "fired", flag = want == "true" || want == "false";
         double number = 0;
         if (!fired && !flag && !parseNumber(want, number)) {
@@ -336,7 +336,7 @@ void installInputSteps(Driver& d) {
     };
     // a UI action on a target, then a frame
     using UiAct = std::function<bool(eng::Object&, std::string & why)>;
-    auto uiAction = [&d](const char* verb, const Target& t, UiAct act) -> Action {
+    auto uiAction = [&d](const char* verb, const Target& t, const UiAct& act) -> Action {
         return [&d, verb, t, act] {
             std::string why;
             eng::Object* o = d.resolve(t, why);
