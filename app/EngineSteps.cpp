@@ -302,7 +302,7 @@ void installPresentationSteps(Driver& d) {
         const char* form = "expect anim T PARAM VALUE` or `expect anim T fired PARAM";
         Target t;
         if (!readForm(s, 5, form, why) || !d.readTarget(s, 2, form, t, why)) return {};
-        const std::string param = s.at(3), want = s.at(4);
+        const std::string &param = s.at(3), &want = s.at(4);
         const bool fired = param == "fired", flag = want == "true" || want == "false";
         double number = 0;
         if (!fired && !flag && !parseNumber(want, number)) {
@@ -345,7 +345,7 @@ void installInputSteps(Driver& d) {
     };
     // a UI action on a target, then a frame
     using UiAct = std::function<bool(eng::Object&, std::string & why)>;
-    auto uiAction = [&d](const char* verb, const Target& t, UiAct act) -> Action {
+    auto uiAction = [&d](const char* verb, const Target& t, const UiAct& act) -> Action {
         return [&d, verb, t, act] {
             std::string why;
             eng::Object* o = d.resolve(t, why);

@@ -388,8 +388,7 @@ private:
                     error(file, target->path, cls + "." + k, "unknown field");
                     continue;
                 }
-                const std::string& name = k;
-                std::erase_if(comp->fields, [&](const SpecField& x) { return x.name == name; });
+                std::erase_if(comp->fields, [&key = k](const SpecField& x) { return x.name == key; });
                 comp->fields.push_back({k, f, &v, scope});
             }
         }
