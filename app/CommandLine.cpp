@@ -12,7 +12,8 @@ namespace {
 
 // Checks a flag's text before CLI11 converts it, so nothing narrows unchecked.
 template <typename T>
-std::function<std::string(const std::string&)> valid(bool (*parse)(std::string_view, T&), std::string what) {
+std::function<std::string(const std::string&)> valid(bool (*parse)(std::string_view, T&),
+                                                     const std::string& what) {
     return [parse, what](const std::string& v) {
         T value;
         return parse(v, value) ? std::string() : v + " is not " + what;

@@ -124,18 +124,27 @@ void installServiceSteps(Driver& d) {
                                  (urls.size() > c ? "\"" + urls.back() + "\"" : "none"));
         };
     });
-    d.addStep("expect call", [&d, &hub](const Step& s, std::string& why) -> Action {
-        const char* form = "expect call SDK \"name\"";
-        std::string name;
-        if (!readForm(s, 4, form, why) || !readQuoted(s, 3, form, name, why)) return {};
-        const std::string sdk = s.at(2);
-        bool known = false;
+    // Reads `SDK "name"` from word first on; false with why.
+    auto readCall = [](const Step& s, std::size_t first, const char* form, std::string& sdk,
+                       std::string& name, std::string& why) {
+        if (!readForm(s, first + 2, form, why) || !readQuoted(s, first + 1, form, name, why)) return false;
+        sdk = s.at(first);
         for (auto& n : eng::ServiceHub::sdkNames())
-            known = known || n == sdk;
-        if (!known) {
-            why = "unknown SDK " + sdk;
-            return {};
-        }
+            if (n == sdk) return true;
+        why = "unknown SDK " + sdk;
+        return false;
+    };
+    d.addStep("expect no call", [&d, &hub, readCall](const Step& s, std::string& why) -> Action {
+        std::string sdk, name;
+        if (!readCall(s, 3, "expect no call SDK \"name\"", sdk, name, why)) return {};
+        return [&d, &hub, sdk, name] {
+            if (!hub.calls(sdk)->find(name, d.cursor("calls:" + sdk))) return Outcome::ok();
+            return Outcome::fail("expected no call " + sdk + " \"" + name + "\" since the previous match");
+        };
+    });
+    d.addStep("expect call", [&d, &hub, readCall](const Step& s, std::string& why) -> Action {
+        std::string sdk, name;
+        if (!readCall(s, 2, "expect call SDK \"name\"", sdk, name, why)) return {};
         return [&d, &hub, sdk, name] {
             const eng::CallLog* log = hub.calls(sdk);
             std::size_t& c = d.cursor("calls:" + sdk);

@@ -9,9 +9,9 @@
 
 #include "engine/all/EngineClasses.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 
 namespace play {
@@ -246,7 +246,7 @@ void Driver::addCoreSteps() {
             return Outcome::ok();
         };
     });
-    auto onOff = [](const char* form, std::function<void(bool)> set) {
+    auto onOff = [](const char* form, const std::function<void(bool)>& set) {
         return [form, set](const Step& s, std::string& why) -> Action {
             bool on;
             if (!readForm(s, 2, form, why) || !readOnOff(s, 1, form, on, why)) return {};
@@ -302,7 +302,7 @@ void Driver::addCoreSteps() {
             why = std::string("expected `") + form + "`";
             return {};
         }
-        const std::string cls = s.at(1), name = s.at(2);
+        const std::string &cls = s.at(1), &name = s.at(2);
         const eng::ClassInfo* info = world_->registry().find(cls);
         if (!info) {
             why = "unknown class " + cls;

@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "engine/all/EngineClasses.h"
+#include "engine/core/SceneCheck.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/scenes/SceneCheck.h"
-#include "engine/scenes/SceneManager.h"
 #include "game/common/GameClasses.h"
 
 namespace play {

@@ -9,8 +9,8 @@
 
 #include "engine/all/EngineClasses.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/scenes/SceneManager.h"
 #include "game/common/GameClasses.h"
 #include "game/common/SceneIds.h"
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/all/EngineClasses.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/services/ServicesSystem.h"
 #include "engine/ui/Button.h"
 #include "game/common/GameClasses.h"

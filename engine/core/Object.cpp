@@ -4,8 +4,8 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/scenes/SceneManager.h"
 
 namespace eng {
 

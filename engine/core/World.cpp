@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scenes/SceneManager.h"
 
 namespace eng {
 

@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavWalkable.h"
-#include "engine/scenes/SceneManager.h"
 
 namespace eng {
 

@@ -132,7 +132,9 @@ int CharacterController::move(glm::vec3 delta) {
         }
         if (walking) slide(across, Pass::Across);
         landed = glm::vec3(0.0f);
-        slide(glm::vec3(0.0f, -(climbed + fall), 0.0f), Pass::Down);
+        // rising with no step to come down from, it is off the ground
+        if (climbed + fall > 0.0f || rise <= 0.0f)
+            slide(glm::vec3(0.0f, -(climbed + fall), 0.0f), Pass::Down);
     };
     if (glm::length(delta) >= minMoveDistance_) {
         const float stepUp = walking && wasGrounded ? std::max(stepOffset_, 0.0f) : 0.0f;
@@ -164,8 +166,18 @@ bool CharacterController::simpleMove(glm::vec3 speed) {
     const float dt = world().time().deltaTime();
     const glm::vec3 g = world().system<PhysicsWorld>().gravity();
     fallSpeed_ = isGrounded() ? g.y * dt : fallSpeed_ + g.y * dt;
+    if ((flags_ & CollisionAbove) != 0) fallSpeed_ = std::min(fallSpeed_, 0.0f);  // a ceiling ends the rise
     move(glm::vec3(speed.x * dt, fallSpeed_ * dt, speed.z * dt));
     return isGrounded();
+}
+
+void CharacterController::jump(float upSpeed) {
+    if (!std::isfinite(upSpeed)) {
+        detail::refuseNonFinite(*this, "CharacterController.jump");
+        return;
+    }
+    fallSpeed_ = upSpeed;
+    flags_ &= ~CollisionBelow;
 }
 
 }  // namespace eng

@@ -28,6 +28,8 @@ public:
     int move(glm::vec3 delta);
     // Moves at a speed (m/s) over this frame's scaled delta, with gravity; true when grounded.
     bool simpleMove(glm::vec3 speed);
+    // Leaves the ground at upSpeed (m/s); the following simpleMove calls carry it up and back down.
+    void jump(float upSpeed);
     // Whether the last move touched ground below.
     bool isGrounded() const { return (flags_ & CollisionBelow) != 0; }
     int collisionFlags() const { return flags_; }

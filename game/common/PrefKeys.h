@@ -3,6 +3,7 @@
 namespace game::prefs {
 
 inline constexpr const char* kCash = "Cash";
+inline constexpr const char* kPlayerShowel = "PlayerShowel";
 inline constexpr const char* kFirtsAttack = "FirtsAttack";
 inline constexpr const char* kFirtsGrab = "FirtsGrab";
 inline constexpr const char* kCompleteToturail = "completeToturail";

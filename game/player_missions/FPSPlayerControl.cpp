@@ -122,6 +122,9 @@ void FPSPlayerControl::Jump() {
     glm::vec3 v = body.velocity();
     body.setVelocity({v.x, 0.0f, v.z});
     body.addForce(glm::vec3(0.0f, jumpForce, 0.0f), eng::ForceMode::Impulse);
+    // The controller moves the rig (its body stays kinematic): it takes the impulse's speed.
+    eng::CharacterController* controller = playerCollider.get();
+    if (controller && controller->enabled() && body.mass() > 0.0f) controller->jump(jumpForce / body.mass());
 }
 
 void FPSPlayerControl::StartCrouch() {

@@ -15,6 +15,7 @@
 #include "game/front_end/audio/SoundManager.h"
 #include "game/player_missions/GamePlayManager.h"
 #include "game/player_missions/ThreeLayerHandController.h"
+#include "game/world/adversaries/Enemies.h"
 #include "game/world/doors/DoorController.h"
 #include "game/world/doors/DrawerPosition.h"
 #include "game/world/doors/OpenableObject.h"
@@ -35,6 +36,9 @@ GamePlayManager& manager(const eng::Component& c) {
 
 void PlayerDetection::awake() {
     if (!instance) instance = this;
+    // the wave starts over with the gameplay scene: a restart mid-wave leaves no enemy out
+    Enemies::enemyCount = 0;
+    EnemySpawn = false;
 }
 
 void PlayerDetection::start() {

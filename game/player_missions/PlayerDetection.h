@@ -1,8 +1,10 @@
 #pragma once
 // The player rig: the look ray and its prompts, the pick, the door buttons, the hand objects, the
 // "Cash" counter, and the holder of the story's scene references.
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -11,6 +13,7 @@
 
 namespace eng {
 class Animator;
+class Button;
 class Camera;
 class Collider;
 class Object;
@@ -102,6 +105,72 @@ public:
 
     eng::Handle<eng::Animator> catAnim;
 
+    // The business story: growing, cutting and packing (PlayerDetectionBusiness.cpp).
+    eng::Handle<eng::Object> PlantingPos;
+    eng::Handle<eng::Object> LookFertilizerPos;
+    eng::Handle<eng::Object> SeedButton;
+    eng::Handle<eng::Object> NextObjective;
+    eng::Handle<eng::Object> Next_Water_Objective;
+    eng::Handle<eng::Object> PlantGrowthObject;
+    eng::Handle<eng::Object> SuccessPanel;
+    eng::Handle<eng::Object> Next_SprayButton_Objective;
+    eng::Handle<eng::Object> Next_SprayBottle_Objective;
+    eng::Handle<eng::Object> SuccessPanelSpray;
+    eng::Handle<eng::Object> Fertilizer_Arrow;
+    eng::Handle<eng::Object> Shop_Stall;
+    eng::Handle<eng::Object> Shop_Stall_two;
+    eng::Handle<eng::Object> Fertilizer_Button;
+    eng::Handle<eng::Object> Fertilizer_Packet_Objective;
+    eng::Handle<eng::Object> SuccessPanelFertilizer;
+    eng::Handle<eng::Object> sizerButton;
+    eng::Handle<eng::Object> Sizr_Packet_Objective;
+    eng::Handle<eng::Object> Sizr_seed_Objective;
+    eng::Handle<eng::Object> Sizr_seed_ObjectiveTwo;
+    eng::Handle<eng::Object> TrayObject;
+    eng::Handle<eng::Object> traytable;
+    eng::Handle<eng::Object> jarbutton;
+    eng::Handle<eng::Object> jar_packet;
+    eng::Handle<eng::Object> SuccessPanel_Jar;
+    eng::Handle<eng::Object> JarObject;
+    eng::Handle<eng::Object> Destination_Destribute_point;
+    eng::Handle<eng::Object> ThrowTrybutton;
+    eng::Handle<eng::Object> FootSound;
+    eng::Handle<eng::Object> Runbutton;
+    eng::Handle<eng::Object> CompletePanel;
+
+    // Dealers, the enemy wave, level two and the factory.
+    std::vector<eng::Handle<eng::Object>> distributionPoints;
+    std::vector<eng::Handle<eng::Object>> allMen;
+    int currentDistributionIndex = 0;
+    std::vector<eng::Handle<eng::Object>> distributionPoints2;
+    std::vector<eng::Handle<eng::Object>> allMen2;
+    int currentDistributionIndex2 = 0;
+    eng::Handle<eng::Object> SuccessPanelFinal;
+    eng::Handle<eng::Object> SuccessPanelBox_Distribute;
+    eng::Handle<eng::Object> SuccessPanelbusinessMan;
+    std::vector<eng::Handle<eng::Object>> StickHand;
+    eng::Handle<eng::Object> SwingButton;
+    int currentPlayerIndex = 0;
+    eng::Handle<eng::Object> enemyPrefab;
+    float spawnRadius = 10.0f;
+    float enemyMoveSpeed = 2.0f;
+    // An enemy is out; cleared with the kill count when the gameplay scene starts.
+    static bool EnemySpawn;
+    std::vector<eng::Handle<eng::Object>> Players_data_Obj;
+    eng::Handle<eng::Object> CutScene_Level2;
+    eng::Handle<eng::Object> Level2_object;
+    eng::Handle<eng::Object> Destinationpoints_Factory;
+    std::vector<eng::Handle<eng::Button>> UIButtons;
+    std::vector<eng::Handle<eng::Object>> EquipmentObj;
+    eng::Handle<eng::Object> Bar_Buttons;
+    eng::Handle<eng::Button> currentlySelectedUIButton;
+    eng::Handle<eng::Object> currentlySelectedEquipmentObj;
+    eng::Handle<eng::Object> SuccessPanelfactory_expand;
+
+    static constexpr int kStepPay = 500;
+    static constexpr float kSuccessDelay = 3.0f;
+    static constexpr float kSpawnDelay = 5.0f;
+
     void awake() override;
     void start() override;
     void update() override;
@@ -138,7 +207,66 @@ public:
     void ResetJump();
     void AttackCat();
 
+    // The business story.
+    void showInstruction(const std::string& text);
+    // The coin burst of a payment, with its sound or without.
+    void playCoinBurst(bool withSound);
+    void EnterPlantingPos();
+    void Seed_Function();
+    void Water_Function();
+    void WateringPlant();
+    void Water_Working_Complete();
+    void Success_Function_Click();
+    void Spray_Function();
+    void ApplySpray();
+    void SprayWorking_Complete();
+    void GetFertilizerPack();
+    void EnterPlantingPos_For_Fertilizer();
+    void Fertilizer_Button_Function();
+    void ApplyFertilizer();
+    void FertilizerWorkingcomplete();
+    void FertilizerWorkingcomplete_button();
+    void Sizr_Button_Function();
+    eng::Routine Sizr_StartWorking();
+    void Put_Box();
+    void Pack_seed_jar();
+    void Pack_seed_jarComplete();
+    void Pack_seed_jarComplete_Button_click();
+
+    void EableDistributePerson(int curr);
+    void DistributeTask();
+    void ShowFinalSuccess();
+    void MoveToNextPoint();
+    void ShowGoodbyeMessage(eng::Object* man);
+    void GenerateEnemy();
+    void EnSP();
+    void SpawnEnemies(int enemyCount);
+    void EnemyStatus(bool sp);
+    void AfterEnemiesKillied();
+    void LevelTwoStarted();
+    void SetInitialUIButtonAndObject();
+    void OnUIButtonClick(int index);
+    void successfunction();
+    void FactoryExpand_SuccessFunction();
+    void EableDistributePerson2(int curr);
+    void DistributeTask2();
+    void MoveToNextPoint2();
+    void TryForFreeButton();
+    void TryForFreeSkin();
+    void SetPlayerModel(int index);
+    void TryForFreeButtonRewarded();
+    void GetRewarded_Sticks();
+
 private:
+    void payWithCoinBurst();
+    // Moves the rig to a pose over 1 s with the camera pitched, then runs done.
+    void moveToPose(const eng::Handle<eng::Object>& pose, float pitch, std::function<void()> done);
+    // Grows the plant by a third of a unit over seconds, then runs done.
+    void growPlant(float seconds, std::function<void()> done);
+    void hidePickedItem();
+    // Hides the item the ray found, logs the arrival and plays the throw.
+    void reachedObjective();
+    void startFight();
     enum class Boarding { SaleExit, NewSaleEnter, NewCarTeftEnter, NewCarTeftSale };
     void boardByZone(Boarding zone);
     // Makes the truck drivable: a dynamic body and the vehicle kit's controller on.

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarController.h"

@@ -20,11 +20,14 @@
 #include "game/player_missions/FailedEvent.h"
 #include "game/player_missions/GamePlayManager.h"
 #include "game/player_missions/GameTimer.h"
+#include "game/player_missions/GenralGame.h"
 #include "game/player_missions/HandContoller.h"
 #include "game/player_missions/LevelHolder.h"
+#include "game/player_missions/NextMissions.h"
 #include "game/player_missions/PanelCloser.h"
 #include "game/player_missions/PlayerDetection.h"
 #include "game/player_missions/PlayerHealth.h"
+#include "game/player_missions/PlayerShopInteraction.h"
 #include "game/player_missions/PlayerSpawnManager.h"
 #include "game/player_missions/StartCutScene.h"
 #include "game/player_missions/ThreeLayerHandController.h"
@@ -124,7 +127,115 @@ void registerRig(eng::Registry& r) {
         .method("CatWalk", &P::CatWalk)
         .method("CatJump", &P::CatJump)
         .method("ResetJump", &P::ResetJump)
-        .method("AttackCat", &P::AttackCat);
+        .method("AttackCat", &P::AttackCat)
+        .field("PlantingPos", &P::PlantingPos)
+        .field("LookFertilizerPos", &P::LookFertilizerPos)
+        .field("SeedButton", &P::SeedButton)
+        .targetNeeds("Button")
+        .field("NextObjective", &P::NextObjective)
+        .field("Next_Water_Objective", &P::Next_Water_Objective)
+        .field("PlantGrowthObject", &P::PlantGrowthObject)
+        .field("SuccessPanel", &P::SuccessPanel)
+        .field("Next_SprayButton_Objective", &P::Next_SprayButton_Objective)
+        .field("Next_SprayBottle_Objective", &P::Next_SprayBottle_Objective)
+        .field("SuccessPanelSpray", &P::SuccessPanelSpray)
+        .field("Fertilizer_Arrow", &P::Fertilizer_Arrow)
+        .field("Shop_Stall", &P::Shop_Stall)
+        .field("Shop_Stall_two", &P::Shop_Stall_two)
+        .field("Fertilizer_Button", &P::Fertilizer_Button)
+        .targetNeeds("Button")
+        .field("Fertilizer_Packet_Objective", &P::Fertilizer_Packet_Objective)
+        .field("SuccessPanelFertilizer", &P::SuccessPanelFertilizer)
+        .field("sizerButton", &P::sizerButton)
+        .targetNeeds("Button")
+        .field("Sizr_Packet_Objective", &P::Sizr_Packet_Objective)
+        .field("Sizr_seed_Objective", &P::Sizr_seed_Objective)
+        .field("Sizr_seed_ObjectiveTwo", &P::Sizr_seed_ObjectiveTwo)
+        .field("TrayObject", &P::TrayObject)
+        .field("traytable", &P::traytable)
+        .field("jarbutton", &P::jarbutton)
+        .targetNeeds("Button")
+        .field("jar_packet", &P::jar_packet)
+        .targetNeeds("Animator")
+        .field("SuccessPanel_Jar", &P::SuccessPanel_Jar)
+        .field("JarObject", &P::JarObject)
+        .field("Destination_Destribute_point", &P::Destination_Destribute_point)
+        .field("ThrowTrybutton", &P::ThrowTrybutton)
+        .field("FootSound", &P::FootSound)
+        .field("Runbutton", &P::Runbutton)
+        .targetNeeds("Button")
+        .field("CompletePanel", &P::CompletePanel)
+        .field("distributionPoints", &P::distributionPoints)
+        .field("allMen", &P::allMen)
+        .field("currentDistributionIndex", &P::currentDistributionIndex)
+        .field("distributionPoints2", &P::distributionPoints2)
+        .field("allMen2", &P::allMen2)
+        .field("currentDistributionIndex2", &P::currentDistributionIndex2)
+        .field("SuccessPanelFinal", &P::SuccessPanelFinal)
+        .field("SuccessPanelBox_Distribute", &P::SuccessPanelBox_Distribute)
+        .field("SuccessPanelbusinessMan", &P::SuccessPanelbusinessMan)
+        .field("StickHand", &P::StickHand)
+        .field("SwingButton", &P::SwingButton)
+        .targetNeeds("Button")
+        .field("currentPlayerIndex", &P::currentPlayerIndex)
+        .field("enemyPrefab", &P::enemyPrefab)
+        .field("spawnRadius", &P::spawnRadius)
+        .field("enemyMoveSpeed", &P::enemyMoveSpeed)
+        .field("Players_data_Obj", &P::Players_data_Obj)
+        .field("CutScene_Level2", &P::CutScene_Level2)
+        .field("Level2_object", &P::Level2_object)
+        .field("Destinationpoints_Factory", &P::Destinationpoints_Factory)
+        .field("UIButtons", &P::UIButtons)
+        .field("EquipmentObj", &P::EquipmentObj)
+        .field("Bar_Buttons", &P::Bar_Buttons)
+        .field("currentlySelectedUIButton", &P::currentlySelectedUIButton)
+        .field("currentlySelectedEquipmentObj", &P::currentlySelectedEquipmentObj)
+        .field("SuccessPanelfactory_expand", &P::SuccessPanelfactory_expand)
+        .method("playCoinBurst", &P::playCoinBurst)
+        .method("EnterPlantingPos", &P::EnterPlantingPos)
+        .method("Seed_Function", &P::Seed_Function)
+        .method("Water_Function", &P::Water_Function)
+        .method("WateringPlant", &P::WateringPlant)
+        .method("Water_Working_Complete", &P::Water_Working_Complete)
+        .method("Success_Function_Click", &P::Success_Function_Click)
+        .method("Spray_Function", &P::Spray_Function)
+        .method("ApplySpray", &P::ApplySpray)
+        .method("SprayWorking_Complete", &P::SprayWorking_Complete)
+        .method("GetFertilizerPack", &P::GetFertilizerPack)
+        .method("EnterPlantingPos_For_Fertilizer", &P::EnterPlantingPos_For_Fertilizer)
+        .method("Fertilizer_Button_Function", &P::Fertilizer_Button_Function)
+        .method("ApplyFertilizer", &P::ApplyFertilizer)
+        .method("FertilizerWorkingcomplete", &P::FertilizerWorkingcomplete)
+        .method("FertilizerWorkingcomplete_button", &P::FertilizerWorkingcomplete_button)
+        .method("Sizr_Button_Function", &P::Sizr_Button_Function)
+        .method("Sizr_StartWorking", &P::Sizr_StartWorking)
+        .method("Put_Box", &P::Put_Box)
+        .method("Pack_seed_jar", &P::Pack_seed_jar)
+        .method("Pack_seed_jarComplete", &P::Pack_seed_jarComplete)
+        .method("Pack_seed_jarComplete_Button_click", &P::Pack_seed_jarComplete_Button_click)
+        .method("EableDistributePerson", &P::EableDistributePerson)
+        .method("DistributeTask", &P::DistributeTask)
+        .method("ShowFinalSuccess", &P::ShowFinalSuccess)
+        .method("MoveToNextPoint", &P::MoveToNextPoint)
+        .method("ShowGoodbyeMessage", &P::ShowGoodbyeMessage)
+        .method("GenerateEnemy", &P::GenerateEnemy)
+        .method("EnSP", &P::EnSP)
+        .method("SpawnEnemies", &P::SpawnEnemies)
+        .method("EnemyStatus", &P::EnemyStatus)
+        .method("AfterEnemiesKillied", &P::AfterEnemiesKillied)
+        .method("LevelTwoStarted", &P::LevelTwoStarted)
+        .method("SetInitialUIButtonAndObject", &P::SetInitialUIButtonAndObject)
+        .method("OnUIButtonClick", &P::OnUIButtonClick)
+        .method("successfunction", &P::successfunction)
+        .method("FactoryExpand_SuccessFunction", &P::FactoryExpand_SuccessFunction)
+        .method("EableDistributePerson2", &P::EableDistributePerson2)
+        .method("DistributeTask2", &P::DistributeTask2)
+        .method("MoveToNextPoint2", &P::MoveToNextPoint2)
+        .method("TryForFreeButton", &P::TryForFreeButton)
+        .method("TryForFreeSkin", &P::TryForFreeSkin)
+        .method("SetPlayerModel", &P::SetPlayerModel)
+        .method("TryForFreeButtonRewarded", &P::TryForFreeButtonRewarded)
+        .method("GetRewarded_Sticks", &P::GetRewarded_Sticks);
 }
 
 eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
@@ -380,6 +491,20 @@ void registerControls(eng::Registry& r) {
         .method("Running_sound", &F::Running_sound);
 }
 
+void registerBusiness(eng::Registry& r) {
+    r.add<PlayerShopInteraction>("PlayerShopInteraction")
+        .field("WaterButton", &PlayerShopInteraction::WaterButton)
+        .targetNeeds("Button")
+        .method("Onclick_Seed_next_Water_Pump", &PlayerShopInteraction::Onclick_Seed_next_Water_Pump)
+        .method("Water_Pump_ON", &PlayerShopInteraction::Water_Pump_ON)
+        .method("Water_Pump_Function", &PlayerShopInteraction::Water_Pump_Function);
+    r.add<GenralGame>("GenralGame")
+        .method("SeedButton_Click", &GenralGame::SeedButton_Click)
+        .method("Water_pump_Button_Click", &GenralGame::Water_pump_Button_Click)
+        .method("after_water_Button_Click", &GenralGame::after_water_Button_Click);
+    r.add<NextMissions>("NextMissions").method("NextMissionFuncton", &NextMissions::NextMissionFuncton);
+}
+
 }  // namespace
 
 void registerPlayerMissionsClasses(eng::Registry& registry) {
@@ -393,4 +518,5 @@ void registerPlayerMissionsClasses(eng::Registry& registry) {
     registerCutScenes(registry);
     registerRunEnd(registry);
     registerControls(registry);
+    registerBusiness(registry);
 }

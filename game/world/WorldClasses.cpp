@@ -6,10 +6,13 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/IndicatorTarget.h"
 #include "engine/ui/Text.h"
 #include "game/player_missions/CheckpointManager.h"
 #include "game/player_missions/FPSPlayerControl.h"
 #include "game/player_missions/PlayerDetection.h"
+#include "game/world/adversaries/Enemies.h"
+#include "game/world/adversaries/EnemyMovement.h"
 #include "game/world/adversaries/PolicemanAI.h"
 #include "game/world/doors/DoorController.h"
 #include "game/world/doors/DrawerPosition.h"
@@ -18,12 +21,45 @@
 #include "game/world/items/ItemInfoUI.h"
 #include "game/world/items/ItemPickUp.h"
 #include "game/world/items/SalePanelManager.h"
+#include "game/world/props/ProximityPrompt.h"
 #include "game/world/vehicles/CarControler.h"
 #include "game/world/vehicles/CarEnterExitManager.h"
 
 using namespace game;
 
 void registerWorldClasses(eng::Registry& r) {
+    r.add<Enemies>("Enemies")
+        .field("player", &Enemies::player)
+        .field("animator", &Enemies::animator)
+        .field("agent", &Enemies::agent)
+        .field("FollowPlayer", &Enemies::FollowPlayer)
+        .field("Isplaying", &Enemies::Isplaying)
+        .field("runawayDestination", &Enemies::runawayDestination)
+        .field("runawayDistance", &Enemies::runawayDistance)
+        .field("time", &Enemies::time)
+        .field("currentHealth", &Enemies::currentHealth)
+        .field("target", &Enemies::target)
+        .field("lookingSpeed", &Enemies::lookingSpeed)
+        .method("Die", &Enemies::Die)
+        .method("TakeDamage", &Enemies::TakeDamage)
+        .method("Follow", &Enemies::Follow)
+        .method("StartFollow", &Enemies::StartFollow)
+        .method("SetGrannyState", &Enemies::SetGrannyState)
+        .method("MovingtheObjectRandomly", &Enemies::MovingtheObjectRandomly);
+
+    r.add<ProximityPrompt>("ProximityPrompt")
+        .field("prompts", &ProximityPrompt::prompts)
+        .field("onEnter", &ProximityPrompt::onEnter)
+        .field("hideOnExit", &ProximityPrompt::hideOnExit)
+        .field("once", &ProximityPrompt::once)
+        .field("playerTag", &ProximityPrompt::playerTag);
+
+    r.add<EnemyMovement>("EnemyMovement")
+        .field("player", &EnemyMovement::player)
+        .field("moveSpeed", &EnemyMovement::moveSpeed)
+        .field("spawnRadius", &EnemyMovement::spawnRadius)
+        .method("MoveTowardsPlayer", &EnemyMovement::MoveTowardsPlayer);
+
     r.add<Item>("Item")
         .field("itemName", &Item::itemName)
         .field("price", &Item::price)

@@ -13,16 +13,17 @@ struct GameRun {
     std::string output;
 };
 
-// With a store of the test's own unless store is false.
-GameRun runGame(const std::string& args, bool store = true) {
+// With a store of the test's own unless store is false; on the runner's test scenes unless
+// testScenes is false (then the game's own).
+GameRun runGame(const std::string& args, bool store = true, bool testScenes = true) {
     std::string data = std::string(NT_SOURCE_DIR) + "/tests/data/runner";
     // ctest runs the tests in parallel: a store of each test's own
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string db = std::string(NT_BINARY_DIR) + "/runner-" + test->name() + ".db";
     for (const char* end : {"", "-wal", "-shm"})
         std::remove((db + end).c_str());
-    std::string cmd = std::string(NT_GAME_EXE) + " --scenes " + data + (store ? " --prefs " + db : "") + " " +
-                      args + " 2>&1";
+    std::string cmd = std::string(NT_GAME_EXE) + (testScenes ? " --scenes " + data : "") +
+                      (store ? " --prefs " + db : "") + " " + args + " 2>&1";
     GameRun r{0, {}};
     FILE* p = popen(cmd.c_str(), "r");
     std::array<char, 512> buf{};
@@ -201,4 +202,40 @@ TEST(PlayRunner, WithoutAScriptItRunsForTheGivenTimeAndPrintsTheTranscript) {
     GameRun r = runGame("--frames 5 --transcript");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("scene 0 \"Start\" loaded"), std::string::npos) << r.output;
+}
+
+// The story in the transcript: one line per change of the objective line, of the player's health and
+// of the health of the policeman being fought.
+TEST(PlayRunner, TheTranscriptFollowsTheObjectiveAndTheFight) {
+    GameRun r = runGame("--transcript --script " + std::string(NT_SOURCE_DIR) + "/tests/play/heist.play",
+                        true, false);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::size_t at = 0;
+    for (const char* line :
+         {"] objective \"Find the crowbar\"\n", "] objective \"Go & Drive Truck\"\n",
+          "] objective \"Go To police Station\"\n", "] objective \"kill The Police Man\"\n",
+          "] policeman health 95/100\n", "] health 85/100\n", "] policeman health 0/100\n",
+          "] objective \"Go House & Stolen \"\n"}) {
+        std::size_t found = r.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << r.output;
+        at = found;
+    }
+    // one line per change
+    std::size_t first = r.output.find("] health 85/100\n");
+    EXPECT_EQ(r.output.find("] health 85/100\n", first + 1), std::string::npos) << r.output;
+}
+
+TEST(PlayRunner, TheTranscriptFollowsTheMusicFromSceneToScene) {
+    GameRun r = runGame("--transcript --script " + std::string(NT_SOURCE_DIR) + "/tests/play/launch.play",
+                        true, false);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::size_t at = 0;
+    for (const char* line :
+         {"] scene 1 \"MainScenee\" loaded\n", "] music \"menu_theme\"\n",
+          "] scene 2 \"final city environment new\" loaded\n", "] music \"city_theme\"\n"}) {
+        std::size_t found = r.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << r.output;
+        at = found;
+    }
+    EXPECT_EQ(r.output.find("] music \"menu_theme\"\n", at), std::string::npos) << r.output;
 }

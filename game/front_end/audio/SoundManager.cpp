@@ -1,10 +1,10 @@
 #include "game/front_end/audio/SoundManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/SceneIds.h"
 

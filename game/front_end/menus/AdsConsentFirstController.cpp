@@ -1,9 +1,9 @@
 #include "game/front_end/menus/AdsConsentFirstController.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scenes/SceneManager.h"
 #include "game/common/Analytics.h"
 #include "game/common/Links.h"
 #include "game/common/PrefKeys.h"

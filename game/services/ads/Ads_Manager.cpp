@@ -692,11 +692,11 @@ void Ads_Manager::LoadAdmobInterstitial() {
         interstitialAd_ = {};
         world().log().info("QV >> Admob:Interstitial Ad Destroyed.");
     }
-    net2().loadInterstitial(ADMOB_ID.ADMOB_INTERTITIAL_AD_ID, {},
-                            [post = handOff()](Net2::FullScreenAd ad, std::optional<Net2::AdError> error) {
-                                post("LoadInterAd",
-                                     [ad, error](Ads_Manager& m) { m.onAdmobInterstitialLoaded(ad, error); });
-                            });
+    net2().loadInterstitial(
+        ADMOB_ID.ADMOB_INTERTITIAL_AD_ID, {},
+        [post = handOff()](Net2::FullScreenAd ad, const std::optional<Net2::AdError>& error) {
+            post("LoadInterAd", [ad, error](Ads_Manager& m) { m.onAdmobInterstitialLoaded(ad, error); });
+        });
 }
 
 void Ads_Manager::onAdmobInterstitialLoaded(Net2::FullScreenAd ad, std::optional<Net2::AdError> error) {
@@ -810,11 +810,12 @@ void Ads_Manager::loadAdmobAppOpen(AppOpenUnit& unit) {
         unit.ad = {};
     }
     AppOpenUnit* u = &unit;
-    net2().loadAppOpen(adUnitId, {},
-                       [post = handOff(), u](Net2::FullScreenAd ad, std::optional<Net2::AdError> error) {
-                           post("LoadAdmobOpenAd",
-                                [u, ad, error](Ads_Manager& m) { m.onAdmobAppOpenLoaded(*u, ad, error); });
-                       });
+    net2().loadAppOpen(
+        adUnitId, {},
+        [post = handOff(), u](Net2::FullScreenAd ad, const std::optional<Net2::AdError>& error) {
+            post("LoadAdmobOpenAd",
+                 [u, ad, error](Ads_Manager& m) { m.onAdmobAppOpenLoaded(*u, ad, error); });
+        });
 }
 
 void Ads_Manager::onAdmobAppOpenLoaded(AppOpenUnit& unit, Net2::FullScreenAd ad,

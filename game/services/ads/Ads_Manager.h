@@ -65,14 +65,15 @@ public:
     std::string LovinInterstitial;
     std::string LovinRewarded;
     std::string LovinAppOpen;
-    MaxPosition _BannerPosition = MaxPosition::TopCenter;
-    MaxPosition _BannerPosition2 = MaxPosition::TopCenter;
-    MaxPosition _MRecPosition = MaxPosition::BottomLeft;
+    // the scene data's field names, kept as they are
+    MaxPosition _BannerPosition = MaxPosition::TopCenter;   // NOLINT(bugprone-reserved-identifier)
+    MaxPosition _BannerPosition2 = MaxPosition::TopCenter;  // NOLINT(bugprone-reserved-identifier)
+    MaxPosition _MRecPosition = MaxPosition::BottomLeft;    // NOLINT(bugprone-reserved-identifier)
     eng::Handle<eng::Object> NoAdLoaded;
     bool isAdmobBanner = false;
     bool isAdmobAppOpen = false;
-    BannerPos _AdmobBannerPos = Top;
-    BannerSize _AdmobBannerSize = Small;
+    BannerPos _AdmobBannerPos = Top;      // NOLINT(bugprone-reserved-identifier): a scene field name
+    BannerSize _AdmobBannerSize = Small;  // NOLINT(bugprone-reserved-identifier): a scene field name
     AdmobId ADMOB_ID;
 
     void awake() override;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/scenes/SceneManager.h"
 #include "tests/engine/core/Recorder.h"
 
 using namespace eng;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/SceneCheck.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/scenes/SceneCheck.h"
-#include "engine/scenes/SceneManager.h"
 
 using namespace eng;
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "engine/core/FieldCodec.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "tests/engine/core/Recorder.h"
 
 using namespace eng;

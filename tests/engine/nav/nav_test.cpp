@@ -4,12 +4,12 @@
 
 #include "engine/all/EngineClasses.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/scenes/SceneManager.h"
 
 using namespace eng;
 

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "engine/all/EngineClasses.h"
+#include "engine/core/SceneManager.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/scenes/SceneManager.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace eng;

@@ -8,8 +8,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
 

@@ -7,8 +7,8 @@
 #include "engine/all/EngineClasses.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/scenes/SceneManager.h"
 
 using namespace eng;
 

@@ -5,6 +5,7 @@
 
 #include "engine/all/EngineClasses.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -13,7 +14,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/scenes/SceneManager.h"
 
 using namespace eng;
 

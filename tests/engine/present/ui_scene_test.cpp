@@ -1,8 +1,8 @@
 #include <fstream>
 
+#include "engine/core/SceneManager.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/all/EngineClasses.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/services/ServicesSystem.h"
 #include "game/common/GameClasses.h"
 #include "game/front_end/audio/SoundManager.h"

@@ -1,7 +1,10 @@
-#include "engine/scenes/SceneManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarController.h"
+#include "game/front_end/audio/SoundManager.h"
 #include "game/player_missions/CheckpointManager.h"
+#include "game/player_missions/FPSPlayerControl.h"
 #include "game/world/items/Item.h"
 #include "tests/game/player_missions/GameFixture.h"
 
@@ -35,6 +38,23 @@ TEST_F(City, LoadsUnderBothNamesAndStartsWithTheRigInView) {
     EXPECT_FALSE(shown("/Intro"));
     EXPECT_TRUE(shown("/ClockCanvas/Clock"));
     EXPECT_EQ(w.findAllWithTag("Player").size(), 1u);
+}
+
+// Started on the city itself (`--scene 2`), the run still has its audio manager: the city's music
+// plays and the controls' sounds are heard.
+TEST_F(City, LoadedFirstItHasTheAudioManagerAndItsMusic) {
+    frames(1);
+    game::SoundManager* sound = game::SoundManager::Instance.get();
+    ASSERT_NE(sound, nullptr);
+    const auto played = [this](const char* clip) {
+        for (const auto& p : w.system<eng::AudioSystem>().plays())
+            if (p.clip == clip) return true;
+        return false;
+    };
+    EXPECT_TRUE(played("city_theme"));
+    w.find("/Player")->get<game::FPSPlayerControl>()->Jump_sound();
+    EXPECT_TRUE(played("jump"));
+    EXPECT_FALSE(anyError());
 }
 
 TEST_F(City, AnIntroShownLaterGivesTheRigBackWhenItsTimelineEnds) {

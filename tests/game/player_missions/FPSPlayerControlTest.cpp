@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Math.h"
+#include "engine/input/JoystickMover.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -246,6 +247,30 @@ TEST_F(Controls, JumpOnlyFromTheGroundAndFromZeroVerticalSpeed) {
     gun->Jump();
     EXPECT_NEAR(body->velocity().x, 2.0f, 1e-4f);
     EXPECT_NEAR(body->velocity().y, 15.0f, 1e-4f);
+}
+
+// As in the scene: the controller and the stick move the rig, its body stays kinematic, and the
+// jump's impulse lifts the controller, which gravity brings back to the ground.
+TEST_F(Controls, AJumpLiftsTheControllerMovedRigAndItLandsAgain) {
+    auto* body = rig->add<eng::Rigidbody>();
+    body->setKinematic(true);
+    body->setUseGravity(false);
+    body->setMass(3.0f);
+    gun->rb = body;
+    rig->add<eng::JoystickMover>()->joystickName = "Joystick";
+    frame();
+    ASSERT_TRUE(gun->isGrounded);
+    gun->Jump();
+    run(0.25);
+    const float y = rig->transform().position().y;
+    EXPECT_GT(y, 0.8f);  // 5 m/s up: about 0.94 m after a quarter second
+    EXPECT_FALSE(gun->isGrounded);
+    gun->Jump();  // in the air: nothing
+    run(0.1);
+    EXPECT_LT(rig->transform().position().y, 1.3f);
+    run(1.5);
+    EXPECT_NEAR(rig->transform().position().y, 0.0f, 0.1f);
+    EXPECT_TRUE(gun->isGrounded);
 }
 
 TEST_F(Controls, TheGroundCheckLooksHalfTheHeightPlusATenthDown) {

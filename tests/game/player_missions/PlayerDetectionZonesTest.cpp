@@ -1,7 +1,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "tests/game/player_missions/GameFixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Camera.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/player_missions/FPSPlayerControl.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/all/EngineClasses.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/services/ServicesSystem.h"
 #include "engine/ui/Text.h"
 #include "game/front_end/audio/SoundManager.h"

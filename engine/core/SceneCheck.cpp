@@ -1,12 +1,12 @@
-#include "engine/scenes/SceneCheck.h"
+#include "engine/core/SceneCheck.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
 
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneSpec.h"
 #include "engine/core/World.h"
-#include "engine/scenes/SceneManager.h"
-#include "engine/scenes/SceneSpec.h"
 
 namespace eng {
 

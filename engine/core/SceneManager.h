@@ -39,7 +39,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/scenes/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/scenes/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneSpec.h"
 #include "engine/core/World.h"
-#include "engine/scenes/SceneSpec.h"
 
 namespace eng {
 
@@ -388,8 +388,7 @@ private:
                     error(file, target->path, cls + "." + k, "unknown field");
                     continue;
                 }
-                const std::string& name = k;
-                std::erase_if(comp->fields, [&](const SpecField& x) { return x.name == name; });
+                std::erase_if(comp->fields, [&key = k](const SpecField& x) { return x.name == key; });
                 comp->fields.push_back({k, f, &v, scope});
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 // A scene or prefab file read into a tree of object specs, with prefab instances expanded and their
 // overrides applied. The loader validates and builds from it; the scene checker walks it.
-// Used only by engine/scenes.
+// Used only by the scene loader and the scene checker.
 #include <deque>
 #include <glm/glm.hpp>
 #include <memory>
