@@ -543,10 +543,8 @@ int Driver::run() {
         std::cerr << "--scene " << options_.scene << ": no such build index\n";
         return 2;
     }
-    if (!world_->scenes().loadNow(options_.scene, &error)) {
-        std::cerr << error << "\n";
-        return 1;
-    }
+    // a scene that cannot be built is bad input; the log has said why, once
+    if (!world_->scenes().loadNow(options_.scene, &error)) return 2;
     int status = 0;
     if (!options_.script.empty()) {
         status = runScript();

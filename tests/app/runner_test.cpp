@@ -91,8 +91,9 @@ TEST(PlayRunner, HelpListsTheFlagsAndExitsZero) {
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 
-// Bad input: one clear error naming the flag (or the script's line) and what is wrong, exit 2, nothing
-// played. Numbers are range-checked before they narrow; durations stay inside the microsecond clocks.
+// Bad input: one clear error naming the flag (or the script's line, or the scene file) and what is
+// wrong, exit 2, nothing played. Numbers are range-checked before they narrow; durations stay inside
+// the microsecond clocks.
 struct BadInput {
     const char* args;    // flags, or
     const char* script;  // a one-line script
@@ -106,6 +107,8 @@ TEST(PlayRunner, BadInputIsOneClearErrorAndExitsTwo) {
         {"--ads sometimes", nullptr, "--ads: sometimes not in {auto,off,script}"},
         {"--scene 9", nullptr, "--scene 9: no such build index"},
         {"--scene 4294967296", nullptr, "--scene: 4294967296 is not a build index"},
+        {"--scene 2", nullptr, "prefabs/Self.json: /A/Again: prefab: prefab includes itself: Self -> Self"},
+        {"--scene 3", nullptr, "far.json: /Far: layer: expected a layer 0..31, got 4294967296"},
         {"--scene -1", nullptr, "--scene: -1 is not a build index"},
         {"--memory 4294967296", nullptr, "--memory: 4294967296 is not a whole number of megabytes"},
         {"--seed -1", nullptr, "--seed: -1 is not a whole number"},
