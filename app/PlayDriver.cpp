@@ -44,7 +44,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
             text = "(deleted)";
         transcript("pref " + key + " = " + text);
     });
-    w.platform().addQuitHook([&w] { w.prefs().save(); });
+    w.quitting().subscribe([&w] { w.prefs().save(); });
     w.sceneLoaded().subscribe([this](eng::Scene& s) {
         transcript("scene " + std::to_string(s.buildIndex) + " \"" + s.name + "\" loaded");
     });
@@ -183,7 +183,8 @@ bool readPref(const Word& w, eng::PrefStore::Value& out, std::string& why) {
         out = i;
         return true;
     }
-    const bool whole = !w.text.empty() && w.text.find_first_not_of("-0123456789") == std::string::npos;
+    const bool whole = w.text.find_first_of("0123456789") != std::string::npos &&
+                       w.text.find_first_not_of("-0123456789") == std::string::npos;
     if (!whole && parseNumber(w.text, d) && std::fabs(d) <= std::numeric_limits<float>::max()) {
         out = static_cast<float>(d);
         return true;

@@ -6,7 +6,7 @@ bash scripts/setup.sh
 # the build's own output goes to a log, shown only when the build fails
 mkdir -p build
 log=build/play-build.log
-echo "Building (output in $log)..."
+echo "Building (minutes on a fresh clone; output in $log)..."
 if ! { cmake --preset debug && cmake --build --preset debug --target nightthief; } >"$log" 2>&1; then
   tail -n 60 "$log"
   echo "The build failed; the whole output is in $log." >&2

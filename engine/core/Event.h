@@ -85,6 +85,13 @@ public:
             args...);
     }
 
+    // As raise, each receiver through run(call), which calls it (in a guard, say) and says whether the
+    // send goes on.
+    template <class Run>
+    void raiseWith(Run&& run, Args... args) const {
+        send(run, args...);
+    }
+
     // For an event held by a component: each receiver runs in the world's guard under `what`; the send
     // stops once the sender dies.
     template <class Sender>

@@ -22,23 +22,23 @@ std::string jsonKind(const Json& j) {
 }
 
 std::string checkInteger(const Json& j, bool isSigned, int digits, const std::string& range) {
-    std::string outOfRange = j.dump() + " is out of range (" + range + ")";
+    auto outOfRange = [&] { return j.dump() + " is out of range (" + range + ")"; };
     if (j.is_number_unsigned()) {
         // digits < 64: the largest value is 2^digits - 1
-        if (digits < 64 && j.get<unsigned long long>() >> digits) return outOfRange;
+        if (digits < 64 && j.get<unsigned long long>() >> digits) return outOfRange();
         return "";
     }
     if (j.is_number_integer()) {
         long long v = j.get<long long>();
-        if (v < 0 && !isSigned) return outOfRange;
-        if (digits < 63 && (v >= (1LL << digits) || v < -(1LL << digits))) return outOfRange;
+        if (v < 0 && !isSigned) return outOfRange();
+        if (digits < 63 && (v >= (1LL << digits) || v < -(1LL << digits))) return outOfRange();
         return "";
     }
     if (j.is_number_float()) {
         double d = j.get<double>();
         if (!std::isfinite(d) || d != std::trunc(d)) return "expected an integer, got " + j.dump();
         const double limit = std::ldexp(1.0, digits);  // one past the largest value
-        if (d >= limit || d < (isSigned ? -limit : 0.0)) return outOfRange;
+        if (d >= limit || d < (isSigned ? -limit : 0.0)) return outOfRange();
         return "";
     }
     return "expected an integer, got " + jsonKind(j);

@@ -63,24 +63,12 @@ FieldInfo makeField(std::string name, std::function<V*(void*)> access) {
     return f;
 }
 
-template <class T>
-template <class V, class C>
-Registry::ClassBuilder<T>& Registry::ClassBuilder<T>::field(std::string name, V C::*member) {
-    std::erase_if(info_.fields, [&](const FieldInfo& f) { return f.name == name; });
-    info_.fields.push_back(makeField<V>(name, [member](void* h) -> V* {
-        auto* t = dynamic_cast<C*>(static_cast<Component*>(h));
-        return &(t->*member);
-    }));
-    return *this;
-}
-
-template <class T>
 template <class V>
-Registry::RecordBuilder<T>& Registry::RecordBuilder<T>::field(std::string name, V T::*member) {
-    info_.fields.push_back(
-        makeField<V>(name, [member](void* h) -> V* { return &(static_cast<T*>(h)->*member); }));
-    return *this;
-}
+struct FieldCodec {
+    static FieldInfo make(std::string name, std::function<V*(void*)> access) {
+        return makeField<V>(std::move(name), std::move(access));
+    }
+};
 
 // ---- codec implementations ---------------------------------------------------------------------
 

@@ -23,6 +23,9 @@ namespace eng {
 
 using Json = nlohmann::json;
 class Registry;
+// The JSON check and decode of a field type V: defined in engine/core/FieldCodec.h.
+template <class V>
+struct FieldCodec;
 
 // Argument of a by-name method: none, bool, int, float, string or object.
 using MethodArg = std::variant<std::monostate, bool, int, float, std::string, Handle<Object>>;
@@ -178,9 +181,17 @@ public:
         return *this;
     }
 
-    // A scene-set field (defined in engine/core/FieldCodec.h, which registrations include).
+    // A scene-set field. Its codec is in engine/core/FieldCodec.h, which a file registering fields
+    // includes (without it, FieldCodec<V> is an incomplete type here).
     template <class V, class C>
-    ClassBuilder& field(std::string name, V C::*member);
+    ClassBuilder& field(std::string name, V C::*member) {
+        std::erase_if(info_.fields, [&](const FieldInfo& f) { return f.name == name; });
+        info_.fields.push_back(FieldCodec<V>::make(std::move(name), [member](void* h) -> V* {
+            auto* t = dynamic_cast<C*>(static_cast<Component*>(h));
+            return &(t->*member);
+        }));
+        return *this;
+    }
 
     template <class R, class C, class... A>
     ClassBuilder& method(const std::string& name, R (C::*fn)(A...)) {
@@ -266,7 +277,11 @@ class Registry::RecordBuilder {
 public:
     explicit RecordBuilder(RecordInfo& info) : info_(info) {}
     template <class V>
-    RecordBuilder& field(std::string name, V T::*member);  // defined in engine/core/FieldCodec.h
+    RecordBuilder& field(std::string name, V T::*member) {
+        info_.fields.push_back(FieldCodec<V>::make(
+            std::move(name), [member](void* h) -> V* { return &(static_cast<T*>(h)->*member); }));
+        return *this;
+    }
 
 private:
     RecordInfo& info_;

@@ -36,6 +36,12 @@ World::World()
     g_current = this;
     mainLoop_.adoptCurrentThread();
     scenes_ = std::make_unique<SceneManager>(*this);
+    platform_->setQuitHandler([this] {
+        quitting_.raiseWith([this](auto&& call) {
+            guard(nullptr, "quit", call);
+            return true;
+        });
+    });
 }
 
 World::~World() {

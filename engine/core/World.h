@@ -105,6 +105,8 @@ public:
     bool paused() const { return paused_; }
 
     Event<Scene&>& sceneLoaded() { return sceneLoaded_; }
+    // Sent once, at the first Platform::quit(): each receiver in the guard, in subscription order.
+    Event<>& quitting() { return quitting_; }
 
     // ---- fault isolation: runs f, logging and swallowing any error. Returns false on error.
     template <class F>
@@ -191,6 +193,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
     Event<Scene&> sceneLoaded_;
+    Event<> quitting_;
     uint64_t nextOrder_ = 1;
     uint64_t transformEpoch_ = 0;
     bool anyDead_ = false;

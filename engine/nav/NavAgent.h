@@ -63,6 +63,7 @@ private:
     glm::vec3 destination_{0.0f};
     uint64_t version_ = 0;  // transform version after the agent's own write
     float appliedSpeed_ = -1, appliedAccel_ = -1, appliedRadius_ = -1, appliedHeight_ = -1;
+    unsigned char appliedFlags_ = 0;
 };
 
 constexpr float kNavInfinity = 1e30f;

@@ -29,7 +29,10 @@ bool pending(unsigned char state) {
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
-dtCrowdAgentParams paramsOf(const NavAgent& a) {
+// Each agent looks for a visible shortcut along its path every this many frames, in turn.
+constexpr uint64_t kShortcutEvery = 4;
+
+dtCrowdAgentParams paramsOf(const NavAgent& a, bool lookForShortcut) {
     dtCrowdAgentParams p;
     std::memset(&p, 0, sizeof(p));
     p.radius = std::max(a.radius, 0.01f);
@@ -39,8 +42,9 @@ dtCrowdAgentParams paramsOf(const NavAgent& a) {
     p.collisionQueryRange = p.radius * 6.0f;  // neighbours and walls this near steer it
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
+                    DT_CROWD_SEPARATION;
+    if (lookForShortcut) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     p.userData = const_cast<NavAgent*>(&a);
@@ -136,7 +140,7 @@ bool NavSystem::place(NavAgent& a, glm::vec3 position) {
     if (!crowd_) return false;
     glm::vec3 onMesh;
     if (!mesh_.nearest(position, placementExtents(a), onMesh)) return false;
-    const dtCrowdAgentParams p = paramsOf(a);
+    const dtCrowdAgentParams p = paramsOf(a, true);
     const int idx = crowd_->addAgent(&onMesh.x, &p);
     if (idx < 0) {
         // full: make room and place everyone again
@@ -149,6 +153,7 @@ bool NavSystem::place(NavAgent& a, glm::vec3 position) {
     a.appliedAccel_ = p.maxAcceleration;
     a.appliedRadius_ = p.radius;
     a.appliedHeight_ = p.height;
+    a.appliedFlags_ = p.updateFlags;
     return true;
 }
 
@@ -179,7 +184,7 @@ dtCrowdAgent* NavSystem::crowdAgent(const NavAgent& a) const {
 
 void NavSystem::applyParams(NavAgent& a) {
     if (!crowd_ || a.index_ < 0) return;
-    dtCrowdAgentParams p = paramsOf(a);
+    dtCrowdAgentParams p = paramsOf(a, (world_.time().frame + a.creationOrder()) % kShortcutEvery == 0);
     // brake so as to come to rest at the stopping distance: v^2 = 2 a d
     const dtCrowdAgent* ag = crowd_->getAgent(a.index_);
     if (a.hasPath_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0 &&
@@ -191,7 +196,7 @@ void NavSystem::applyParams(NavAgent& a) {
         p.maxSpeed = std::min(p.maxSpeed, std::sqrt(2.0f * std::max(p.maxAcceleration, 0.01f) * left));
     }
     if (p.maxSpeed == a.appliedSpeed_ && p.maxAcceleration == a.appliedAccel_ &&
-        p.radius == a.appliedRadius_ && p.height == a.appliedHeight_)
+        p.radius == a.appliedRadius_ && p.height == a.appliedHeight_ && p.updateFlags == a.appliedFlags_)
         return;
     if (p.radius > maxRadius_) {
         recreateCrowd();
@@ -202,6 +207,7 @@ void NavSystem::applyParams(NavAgent& a) {
     a.appliedAccel_ = p.maxAcceleration;
     a.appliedRadius_ = p.radius;
     a.appliedHeight_ = p.height;
+    a.appliedFlags_ = p.updateFlags;
 }
 
 bool NavSystem::requestDestination(NavAgent& a, glm::vec3 target) {

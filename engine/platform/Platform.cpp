@@ -106,25 +106,7 @@ void Platform::reapOpeners() {
 void Platform::quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
-    auto hooks = quitHooks_;  // a hook may add or remove hooks
-    for (auto& [id, hook] : hooks) {
-        try {
-            hook();
-        } catch (const std::exception& e) {
-            log_.error(std::string("Quit hook failed: ") + e.what());
-        } catch (...) {
-            log_.error("Quit hook failed");
-        }
-    }
-}
-
-int Platform::addQuitHook(std::function<void()> hook) {
-    quitHooks_.emplace_back(nextHook_, std::move(hook));
-    return nextHook_++;
-}
-
-void Platform::removeQuitHook(int id) {
-    std::erase_if(quitHooks_, [id](const auto& h) { return h.first == id; });
+    if (quitHandler_) quitHandler_();
 }
 
 void Platform::setKeyDown(std::string_view name) {

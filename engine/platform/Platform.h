@@ -45,12 +45,11 @@ public:
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     bool spawnOpener() const { return spawnOpener_; }
 
-    // Requests the end of the run; the first call runs the quit hooks in the order added (each one
-    // guarded: a throwing hook is logged and the rest still run).
+    // Requests the end of the run; the first call tells the quit handler (the world sends its
+    // quitting event from it).
     void quit();
     bool quitRequested() const { return quitRequested_; }
-    int addQuitHook(std::function<void()> hook);
-    void removeQuitHook(int id);
+    void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
 
     Reachability reachability() const { return reachability_; }
     void setReachability(Reachability r) { reachability_ = r; }
@@ -99,8 +98,7 @@ private:
     std::vector<std::string> openedUrls_;
     std::vector<pid_t> openers_;  // spawned, not yet reaped
     bool quitRequested_ = false;
-    std::vector<std::pair<int, std::function<void()>>> quitHooks_;
-    int nextHook_ = 1;
+    std::function<void()> quitHandler_;
     Reachability reachability_ = Reachability::LocalNetwork;
     int systemMemoryMB_ = 4096;
     int screenWidth_ = 1920;

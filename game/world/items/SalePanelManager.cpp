@@ -34,15 +34,10 @@ void SalePanelManager::awake() {
         return;
     }
     instance = this;
-    eng::Handle<SalePanelManager> self(this);
-    quitHook_ = world().platform().addQuitHook([self] {
-        if (SalePanelManager* s = self.get()) s->creditPending();
-    });
+    world().quitting().subscribe([this] { creditPending(); }, componentHandle());
 }
 
 void SalePanelManager::onDestroy() {
-    if (quitHook_) world().platform().removeQuitHook(quitHook_);
-    quitHook_ = 0;
     creditPending();
 }
 

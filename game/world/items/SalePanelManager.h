@@ -40,7 +40,6 @@ public:
 private:
     // Adds totalMoney to "coins" and empties it.
     void creditPending();
-    int quitHook_ = 0;
 };
 
 }  // namespace game

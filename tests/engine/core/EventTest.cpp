@@ -6,9 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 #include "tests/engine/core/Recorder.h"
 
 using namespace eng;
@@ -105,6 +108,21 @@ TEST(Event, OwnerDeadAtSubscribeIsNotTakenAndDeadOwnersAreDropped) {
     event.raise(1);
     EXPECT_EQ(heard, 10);
     EXPECT_EQ(event.size(), 1u);
+}
+
+TEST(Event, QuittingIsSentOnceInOrderEachReceiverGuarded) {
+    World w;
+    std::vector<int> calls;
+    w.quitting().subscribe([&] { calls.push_back(1); });
+    const EventId removed = w.quitting().subscribe([&] { calls.push_back(99); });
+    w.quitting().subscribe([&] { throw std::runtime_error("flush failed"); });
+    w.quitting().subscribe([&] { calls.push_back(3); });
+    w.quitting().unsubscribe(removed);
+    w.platform().quit();
+    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(w.log().contains("flush failed"));
+    w.platform().quit();
+    EXPECT_EQ(calls.size(), 2u);
 }
 
 TEST(Event, IdsRemoveOneSubscriptionOnce) {

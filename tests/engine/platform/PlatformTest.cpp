@@ -77,22 +77,16 @@ TEST(PlatformUrl, DesktopModeSpawnsTheOpener) {
     EXPECT_FALSE(missing.openUrl("file:///x"));
 }
 
-TEST(PlatformQuit, HooksRunOnceInOrderAndAreGuarded) {
+TEST(PlatformQuit, TheFirstQuitTellsTheHandlerOnce) {
     Log log;
     Platform platform(log);
-    std::vector<int> calls;
-    platform.addQuitHook([&] { calls.push_back(1); });
-    int removed = platform.addQuitHook([&] { calls.push_back(99); });
-    platform.addQuitHook([&] { throw std::runtime_error("flush failed"); });
-    platform.addQuitHook([&] { calls.push_back(3); });
-    platform.removeQuitHook(removed);
+    int calls = 0;
+    platform.setQuitHandler([&] { ++calls; });
     EXPECT_FALSE(platform.quitRequested());
     platform.quit();
     EXPECT_TRUE(platform.quitRequested());
-    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
-    EXPECT_TRUE(log.contains("flush failed"));
     platform.quit();
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls, 1);
 }
 
 struct KeyFrame {
