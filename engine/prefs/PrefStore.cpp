@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
+#include <atomic>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
@@ -35,6 +37,8 @@ constexpr int kTypeString = 2;
 
 // The log is folded back into the main file, off the main thread, once it holds this many pages.
 constexpr int kCheckpointPages = 4000;
+// The background checkpointer's pause between rounds while sets keep coming.
+constexpr std::chrono::milliseconds kCheckpointPause{20};
 // How long opening waits for another program's lock before leaving the file alone.
 constexpr int kBusyTimeoutMs = 1000;
 
@@ -346,7 +350,9 @@ public:
     PrefCheckpointer(const PrefCheckpointer&) = delete;
     PrefCheckpointer& operator=(const PrefCheckpointer&) = delete;
 
+    // Cheap while a checkpoint is under way: one atomic exchange, no lock.
     void request() {
+        if (busy_.exchange(true)) return;
         {
             std::lock_guard lock(mutex_);
             requested_ = true;
@@ -363,16 +369,36 @@ private:
             if (stop_) break;
             requested_ = false;
             lock.unlock();
-            if (!db && sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-                sqlite3_close_v2(db);
-                db = nullptr;
+            if (!db) db = openForCheckpoints();
+            // Rounds until the whole log is in the main file, so the next set can start the log over;
+            // writes during a round leave some behind. A failure only leaves the log longer; save()
+            // reports what matters.
+            while (db) {
+                int logged = 0;
+                int copied = 0;
+                const int rc =
+                    sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+                if (rc != SQLITE_OK || copied >= logged) break;
+                lock.lock();
+                const bool stopping = wake_.wait_for(lock, kCheckpointPause, [this] { return stop_; });
+                lock.unlock();
+                if (stopping) break;
             }
-            // a failure here only leaves the log longer; save() reports what matters
-            if (db) sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            busy_ = false;
             lock.lock();
         }
         lock.unlock();
         sqlite3_close_v2(db);
+    }
+
+    // A connection knows the file is in WAL mode only once it has read from it.
+    sqlite3* openForCheckpoints() const {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
+            return db;
+        sqlite3_close_v2(db);
+        return nullptr;
     }
 
     std::string path_;
@@ -380,7 +406,8 @@ private:
     std::condition_variable wake_;
     bool requested_ = false;
     bool stop_ = false;
-    std::thread thread_;  // last: starts after the members above exist
+    std::atomic<bool> busy_{false};  // asked for and not yet done
+    std::thread thread_;             // last: starts after the members above exist
 };
 
 }  // namespace detail
@@ -463,12 +490,7 @@ PrefStore::~PrefStore() {
 
 int PrefStore::onWalCommit(void* self, sqlite3*, const char*, int pages) {
     auto* store = static_cast<PrefStore*>(self);
-    if (pages < store->checkpointAskedAt_) store->checkpointAskedAt_ = 0;  // the log started over
-    // ask once per threshold crossed, not on every commit
-    if (pages >= store->checkpointAskedAt_ + kCheckpointPages && store->checkpointer_) {
-        store->checkpointAskedAt_ = pages;
-        store->checkpointer_->request();
-    }
+    if (pages >= kCheckpointPages && store->checkpointer_) store->checkpointer_->request();
     return SQLITE_OK;
 }
 

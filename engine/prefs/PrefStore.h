@@ -102,7 +102,6 @@ private:
     Log& log_;
     std::unique_ptr<detail::PrefStatements> statements_;
     std::unique_ptr<detail::PrefCheckpointer> checkpointer_;
-    int checkpointAskedAt_ = 0;  // log pages when the last checkpoint was asked for
     std::map<std::string, Value, std::less<>> cache_;
     // Keys whose last write did not reach the file (monostate = a delete); save() retries them.
     std::map<std::string, Value, std::less<>> unsaved_;
