@@ -4,19 +4,14 @@
 
 #include <cstdio>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "engine/all/EngineClasses.h"
+#include "bench/CityBench.h"
 #include "engine/core/Object.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "game/common/GameClasses.h"
-#include "game/common/SceneIds.h"
 
 namespace {
 
-constexpr int64_t kFrameUs = 33'333;
+using bench::kFrameUs;
 
 void showAll(eng::Object& o) {
     o.setActive(true);
@@ -27,17 +22,11 @@ void showAll(eng::Object& o) {
 // The city after a few seconds of play with everything in it shown.
 std::unique_ptr<eng::World> liveCity() {
     auto w = std::make_unique<eng::World>();
-    registerEngineClasses(w->registry());
-    registerGameClasses(w->registry());
-    w->scenes().setRoot(std::string(NT_SOURCE_DIR) + "/game/scenes");
     std::string err;
-    if (!w->scenes().loadBuildTable(w->scenes().root() + "/build.json", &err) ||
-        !w->scenes().loadNow(game::scenes::kGameplay, &err)) {
+    if (!bench::loadCity(*w, err)) {
         std::fprintf(stderr, "city: %s\n", err.c_str());
         return nullptr;
     }
-    for (int i = 0; i < 30; ++i)
-        w->frame(kFrameUs);
     for (const auto& root : w->scenes().activeScene()->roots())
         showAll(*root);
     for (int i = 0; i < 90; ++i)
