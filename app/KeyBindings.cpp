@@ -15,6 +15,7 @@ const std::vector<eng::KeyBinding>& keyBindings() {
         {K::Button, "F", "F", "Fire", "Fire (held)"},
         {K::Button, "R", "R", "Reload", "Reload"},
         {K::Button, "Escape", "Escape", "Back", "Back"},
+        {K::Type, "typing", "", "", "into the text field tapped last; Enter ends the edit"},
         {K::Help, "F1", "F1", "", "show or hide this help and the Buttons list"},
     };
     return table;

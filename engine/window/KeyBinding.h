@@ -12,7 +12,8 @@ struct KeyBinding {
         Look,    // right drag and the arrows: every shown touch pad
         Tap,     // left click: a tap on the UI there
         Button,  // a touch-kit button, held while the key is
-        Help     // shows or hides the help and the Buttons list
+        Help,    // shows or hides the help and the Buttons list
+        Type     // keys while an input field has the focus: typed into it, Enter ends the edit
     };
     Kind kind = Kind::Button;
     std::string keys;   // as a person reads them ("W A S D")

@@ -163,13 +163,17 @@ void SceneRenderer::draw(const SceneShapes& shapes, int width, int height) {
     glUniform3fv(uLightDir_, 1, glm::value_ptr(shapes.lightDirection));
     glUniform3fv(uLightColor_, 1, glm::value_ptr(shapes.lightColor));
 
-    // the ground just below y = 0, so boxes standing on it win the depth test
-    const glm::mat4 ground = glm::translate(glm::mat4(1.0f), glm::vec3(0, -0.01f, 0));
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(ground));
-    glUniform4f(uColor_, 0.16f, 0.18f, 0.2f, 1.0f);
-    glUniform1i(uGround_, 1);
-    glBindVertexArray(groundVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    // the ground just below y = 0, so boxes standing on it win the depth test; a camera at ground
+    // level would see it edge on, as a stripe across the view
+    const bool ground = shapes.cameraPosition.y > 0.1f;
+    const glm::mat4 groundModel = glm::translate(glm::mat4(1.0f), glm::vec3(0, -0.01f, 0));
+    if (ground) {
+        glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(groundModel));
+        glUniform4f(uColor_, 0.16f, 0.18f, 0.2f, 1.0f);
+        glUniform1i(uGround_, 1);
+        glBindVertexArray(groundVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
 
     glUniform1i(uGround_, 0);
     glBindVertexArray(cubeVao_);

@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/SceneRenderer.h"
 #include "engine/window/SceneShapes.h"
 #include "engine/window/ToneSynth.h"
@@ -244,6 +245,7 @@ void Window::Impl::sounds(World& world) {
 }
 
 void Window::Impl::events(World& world) {
+    const bool typing = world.system<UiSystem>().focused() != nullptr;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
@@ -255,10 +257,20 @@ void Window::Impl::events(World& world) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
                 break;
+            case SDL_TEXTINPUT:
+                if (typing) pending.typed += e.text.text;
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                if (e.key.repeat) break;
                 const bool down = e.type == SDL_KEYDOWN;
+                if (typing) {
+                    // a focused field takes the keys; releases still reach the touch kit
+                    if (down && e.key.keysym.sym == SDLK_BACKSPACE) ++pending.erase;
+                    if (down && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                        pending.submit = true;
+                    if (down) break;
+                }
+                if (e.key.repeat) break;
                 for (const KeyBinding& b : options.bindings) {
                     if (b.key.empty() || SDL_GetKeyFromName(b.key.c_str()) != e.key.keysym.sym) continue;
                     if (b.kind == KeyBinding::Kind::Button) pending.buttons.push_back({b.touch, down});
@@ -288,6 +300,7 @@ void Window::Impl::events(World& world) {
         }
     }
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    if (typing) return;
     pending.stick = {static_cast<float>(keys[SDL_SCANCODE_D] - keys[SDL_SCANCODE_A]),
                      static_cast<float>(keys[SDL_SCANCODE_W] - keys[SDL_SCANCODE_S])};
     pending.look +=
@@ -313,54 +326,59 @@ void Window::Impl::drawUi(const UiLayout& ui, World& world) {
         return 0;
     };
     drawnTexts.clear();
-    for (const UiItem& it : ui.items) {
-        ImVec2 q[4];
-        for (int i = 0; i < 4; ++i)
-            q[i] = at(it.corners[static_cast<std::size_t>(i)]);
-        ImVec2 lo(std::min({q[0].x, q[1].x, q[2].x, q[3].x}), std::min({q[0].y, q[1].y, q[2].y, q[3].y}));
-        ImVec2 hi(std::max({q[0].x, q[1].x, q[2].x, q[3].x}), std::max({q[0].y, q[1].y, q[2].y, q[3].y}));
-        if (it.kind == UiItem::Kind::Image) {
-            // a panel over the whole screen would hide everything: only smaller ones are filled
-            const float area = (hi.x - lo.x) * (hi.y - lo.y);
-            if (area >= 0.8f * static_cast<float>(w) * static_cast<float>(h)) continue;
-            if (it.fill < 1.0f) {
-                dl->AddRectFilled(lo, ImVec2(lo.x + (hi.x - lo.x) * it.fill, hi.y), rgba(it.color, 0.6f));
-            } else {
-                dl->AddQuadFilled(q[0], q[1], q[2], q[3], rgba(it.color, it.control ? 0.4f : 0.25f));
-            }
-            const ImU32 edge = it.usable ? IM_COL32(255, 220, 90, 230) : rgba(it.color, 0.7f);
-            dl->AddQuad(q[0], q[1], q[2], q[3], edge, it.usable ? 2.0f : 1.0f);
-            const int row = labelRow(q[3]);
-            const ImVec2 lp(q[3].x + 3, q[3].y + 2 + static_cast<float>(row) * labelSize);
-            if (lp.y + labelSize < hi.y + 1)
-                dl->AddText(lp, it.usable ? IM_COL32(255, 230, 120, 255) : IM_COL32(220, 220, 230, 220),
-                            it.name.c_str());
-            continue;
-        }
-        if (it.text.empty()) continue;
-        const float size = std::clamp(static_cast<float>(it.fontSize) * sy * 1.6f, 10.0f, 48.0f);
-        const float wrap = std::max(hi.x - lo.x - 8.0f, 0.3f * static_cast<float>(w));
-        ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, wrap, it.text.c_str());
-        ImVec2 c((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
-        ImVec2 p(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f);
-        // texts laid over each other (the scene leaves many at their parent's centre) are stacked
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const DrawnText& d : drawnTexts)
-                if (p.x < d.max.x && p.x + ts.x > d.min.x && p.y < d.max.y + 4 && p.y + ts.y + 4 > d.min.y) {
-                    p.y = d.max.y + 5;
-                    moved = true;
+    // the boxes first, back to front, then every text over them: the texts are what a player reads
+    for (int pass = 0; pass < 2; ++pass)
+        for (const UiItem& it : ui.items) {
+            if ((it.kind == UiItem::Kind::Text) != (pass == 1)) continue;
+            ImVec2 q[4];
+            for (int i = 0; i < 4; ++i)
+                q[i] = at(it.corners[static_cast<std::size_t>(i)]);
+            ImVec2 lo(std::min({q[0].x, q[1].x, q[2].x, q[3].x}), std::min({q[0].y, q[1].y, q[2].y, q[3].y}));
+            ImVec2 hi(std::max({q[0].x, q[1].x, q[2].x, q[3].x}), std::max({q[0].y, q[1].y, q[2].y, q[3].y}));
+            if (it.kind == UiItem::Kind::Image) {
+                // a panel over the whole screen would hide everything: only smaller ones are filled
+                const float area = (hi.x - lo.x) * (hi.y - lo.y);
+                if (area >= 0.8f * static_cast<float>(w) * static_cast<float>(h)) continue;
+                // of elements stacked on one rectangle only the first is filled, so the rest stay visible
+                const int row = labelRow(q[3]);
+                if (it.fill < 1.0f) {
+                    dl->AddRectFilled(lo, ImVec2(lo.x + (hi.x - lo.x) * it.fill, hi.y), rgba(it.color, 0.6f));
+                } else if (row == 0) {
+                    dl->AddQuadFilled(q[0], q[1], q[2], q[3], rgba(it.color, it.control ? 0.3f : 0.2f));
                 }
+                const ImU32 edge = it.usable ? IM_COL32(255, 220, 90, 230) : rgba(it.color, 0.7f);
+                dl->AddQuad(q[0], q[1], q[2], q[3], edge, it.usable ? 2.0f : 1.0f);
+                const ImVec2 lp(q[3].x + 3, q[3].y + 2 + static_cast<float>(row) * labelSize);
+                if (lp.y + labelSize < hi.y + 1)
+                    dl->AddText(lp, it.usable ? IM_COL32(255, 230, 120, 255) : IM_COL32(220, 220, 230, 220),
+                                it.name.c_str());
+                continue;
+            }
+            if (it.text.empty()) continue;
+            const float size = std::clamp(static_cast<float>(it.fontSize) * sy * 1.6f, 10.0f, 48.0f);
+            const float wrap = std::max(hi.x - lo.x - 8.0f, 0.3f * static_cast<float>(w));
+            ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, wrap, it.text.c_str());
+            ImVec2 c((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
+            ImVec2 p(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f);
+            // texts laid over each other (the scene leaves many at their parent's centre) are stacked
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (const DrawnText& d : drawnTexts)
+                    if (p.x < d.max.x && p.x + ts.x > d.min.x && p.y < d.max.y + 4 &&
+                        p.y + ts.y + 4 > d.min.y) {
+                        p.y = d.max.y + 5;
+                        moved = true;
+                    }
+            }
+            const float lum = 0.3f * it.color.r + 0.59f * it.color.g + 0.11f * it.color.b;
+            // dark text gets a light backing, light text a dark one, so both read over the 3D view
+            dl->AddRectFilled(ImVec2(p.x - 4, p.y - 2), ImVec2(p.x + ts.x + 4, p.y + ts.y + 2),
+                              lum < 0.5f ? IM_COL32(225, 225, 230, 210) : IM_COL32(0, 0, 0, 150), 3.0f);
+            glm::vec4 col = it.color;
+            col.a = std::max(col.a, 0.85f);
+            dl->AddText(font, size, p, rgba(col), it.text.c_str(), nullptr, wrap);
+            drawnTexts.push_back({p, ImVec2(p.x + ts.x, p.y + ts.y), it.text});
         }
-        const float lum = 0.3f * it.color.r + 0.59f * it.color.g + 0.11f * it.color.b;
-        // dark text gets a light backing, light text a dark one, so both read over the 3D view
-        dl->AddRectFilled(ImVec2(p.x - 4, p.y - 2), ImVec2(p.x + ts.x + 4, p.y + ts.y + 2),
-                          lum < 0.5f ? IM_COL32(225, 225, 230, 210) : IM_COL32(0, 0, 0, 150), 3.0f);
-        glm::vec4 col = it.color;
-        col.a = std::max(col.a, 0.85f);
-        dl->AddText(font, size, p, rgba(col), it.text.c_str(), nullptr, wrap);
-        drawnTexts.push_back({p, ImVec2(p.x + ts.x, p.y + ts.y), it.text});
-    }
 }
 
 void Window::Impl::drawOverlay(World& world, const UiLayout& ui, const std::string& status) {

@@ -6,6 +6,7 @@
 #include "engine/input/Joystick.h"
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchPad.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
@@ -45,6 +46,18 @@ std::vector<std::string> WindowInput::apply(World& world, const InputFrame& in) 
                 said.push_back("cannot press " + e.button + ": " + why);
         }
         auto& ui = world.system<UiSystem>();
+        // typed into the field that had the focus while the keys went down, before a tap moves it
+        if (InputField* f = ui.focused(); f && (in.erase > 0 || !in.typed.empty() || in.submit)) {
+            std::string text = f->text();
+            for (int i = 0; i < in.erase && !text.empty(); ++i) {
+                // one code point: continuation bytes, then its first byte
+                while (text.size() > 1 && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+                    text.pop_back();
+                text.pop_back();
+            }
+            f->setText(text + in.typed);
+            if (in.submit) ui.focus(nullptr);
+        }
         for (glm::vec2 p : in.taps) {
             UiHit hit = ui.tapAt(p);
             if (!hit.target) continue;

@@ -2,7 +2,8 @@
 // Turns a frame of keyboard and mouse input into what a player's fingers do on the phone: the
 // joystick (every shown Joystick's name), the look delta (every shown TouchPad's name), taps on the
 // UI (through the UI system, as a finger would) and touch-kit buttons. Applied between two frames,
-// inside the world's guard, the same place a play script's step acts.
+// inside the world's guard, the same place a play script's step acts. Keys typed while an input field
+// has the focus go into it.
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ struct InputFrame {
         bool down = false;
     };
     std::vector<Edge> buttons;  // touch-kit button presses and releases, in order
+    // typing into the focused input field: characters erased from its end, then text added; Enter
+    // ends the edit
+    int erase = 0;
+    std::string typed;
+    bool submit = false;
 };
 
 class WindowInput {

@@ -82,13 +82,24 @@ struct Report {
     }
 };
 
-int run(const std::string& cmd, std::string& output) {
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+// Runs a command; its standard output (and error, unless quiet) in output.
+int run(const std::string& cmd, std::string& output, bool withErrors = true) {
+    FILE* p = popen((cmd + (withErrors ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
     std::array<char, 512> buf{};
     while (fgets(buf.data(), buf.size(), p))
         output += buf.data();
     int st = pclose(p);
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+// The game in a window on a virtual display, drawn by Mesa's software renderer, without sound.
+const char* const kInWindow =
+    "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " NT_GAME_EXE
+    " --window";
+
+void removeStore(const std::string& db) {
+    for (const char* end : {"", "-wal", "-shm"})
+        std::remove((db + end).c_str());
 }
 
 struct SceneCase {
@@ -113,8 +124,7 @@ TEST(WindowScreens, EachSceneDrawsItsViewAndItsTexts) {
         SCOPED_TRACE(c.name);
         const std::string shot = dir + "/" + c.name + ".png";
         const std::string db = std::string(NT_BINARY_DIR) + "/window-" + c.name + ".db";
-        for (const char* end : {"", "-wal", "-shm"})
-            std::remove((db + end).c_str());
+        removeStore(db);
         std::string out;
         const std::string cmd =
             "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
@@ -146,5 +156,25 @@ TEST(WindowScreens, EachSceneDrawsItsViewAndItsTexts) {
             EXPECT_GT(all.spread(t.x0, t.y0, t.x1, t.y1), 20.0) << t.text;
         }
         EXPECT_TRUE(seen) << "no text \"" << c.text << "\" drawn";
+    }
+}
+
+// The window only draws and feeds input: a script plays the same frames in it as headless, so its
+// transcript is the same line for line (at real speed, so short scripts).
+TEST(WindowScreens, AScriptPlaysInTheWindowAsItDoesHeadless) {
+    std::string probe;
+    if (run("command -v xvfb-run", probe) != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    for (const char* name : {"city_missions", "zones"}) {
+        SCOPED_TRACE(name);
+        const std::string script = std::string(NT_SOURCE_DIR) + "/tests/play/" + name + ".play";
+        const std::string db = std::string(NT_BINARY_DIR) + "/window-" + name + ".db";
+        const std::string args = " --transcript --prefs " + db + " --script " + script;
+        std::string headless, windowed;
+        removeStore(db);
+        ASSERT_EQ(run(std::string(NT_GAME_EXE) + args, headless, false), 0) << headless;
+        removeStore(db);
+        ASSERT_EQ(run(std::string(kInWindow) + args, windowed, false), 0) << windowed;
+        EXPECT_EQ(windowed, headless);
+        EXPECT_NE(headless.find(std::string(name) + ".play: passed"), std::string::npos) << headless;
     }
 }

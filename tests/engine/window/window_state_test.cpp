@@ -15,7 +15,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/SceneShapes.h"
 #include "engine/window/ToneSynth.h"
 #include "engine/window/UiLayout.h"
@@ -218,4 +220,32 @@ TEST(WindowSound, EachClipHasItsOwnPitchAndATonePlaysOnlyItsLength) {
     synth.mix(buf.data(), 100);
     for (int i = 0; i < 100; ++i)
         EXPECT_EQ(buf[static_cast<std::size_t>(i)], 0.0f);
+}
+
+TEST(WindowInput, TypingGoesIntoTheTappedFieldAndEnterEndsTheEdit) {
+    uitest::UiScene s;
+    Object* canvas = s.w.createObject("Canvas");
+    canvas->add<Canvas>();
+    Object* name = s.element("Name", canvas, {0, 0}, {200, 40});
+    name->add<Image>();
+    auto* field = name->add<InputField>();
+    field->onEndEdit = {s.bind("text")};
+
+    WindowInput input;
+    InputFrame tap;
+    tap.taps = {{400, 300}};
+    tap.typed = "ignored";  // nothing has the focus before the tap lands
+    input.apply(s.w, tap);
+    EXPECT_EQ(field->text(), "");
+    InputFrame typing;
+    typing.typed = "Zoë";
+    input.apply(s.w, typing);
+    InputFrame fix;
+    fix.erase = 1;  // the whole "ë", not half of it
+    fix.typed = "e!";
+    fix.submit = true;
+    input.apply(s.w, fix);
+    EXPECT_EQ(field->text(), "Zoe!");
+    EXPECT_EQ(s.joined(), "text:Zoe!");
+    EXPECT_EQ(s.w.system<UiSystem>().focused(), nullptr);
 }
