@@ -409,12 +409,21 @@ void Window::Impl::drawOverlay(World& world, const UiLayout& ui, const std::stri
         ImGui::SetNextWindowBgAlpha(0.6f);
         if (ImGui::Begin("Buttons", nullptr, corner)) {
             ImGui::TextUnformatted("Buttons (click to tap)");
+            // by name, so a button keeps its place in the list while others come and go
+            std::vector<Selectable*> shown;
+            for (const Handle<Selectable>& c : ui.usableControls())
+                if (Selectable* sel = c.get()) shown.push_back(sel);
+            std::stable_sort(shown.begin(), shown.end(), [](const Selectable* a, const Selectable* b) {
+                return a->object().name < b->object().name;
+            });
             int id = 0;
-            for (const Handle<Selectable>& c : ui.usableControls()) {
-                Selectable* sel = c.get();
-                if (!sel) continue;
+            for (Selectable* sel : shown) {
                 ImGui::PushID(id++);
-                if (ImGui::SmallButton(sel->object().name.c_str())) pending.controls.push_back(c);
+                if (ImGui::SmallButton(sel->object().name.c_str())) {
+                    pending.controls.push_back(Handle<Selectable>(sel));
+                    captions.push_back({"tap " + sel->object().path(),
+                                        world.time().realUs + static_cast<int64_t>(kCaptionSeconds * 1e6)});
+                }
                 if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", sel->object().path().c_str());
                 ImGui::PopID();
             }
