@@ -158,7 +158,8 @@ eng::Routine GamePlayManager::AttackCrowbarCycle() {
         world().log().info("dkdss");
         hide(crowbarButton);
         show(newActionButton);
-        require(ThreeLayerHandController::instance, "ThreeLayerHandController.instance").Disable_CrowBar_fun();
+        require(ThreeLayerHandController::instance, "ThreeLayerHandController.instance")
+            .Disable_CrowBar_fun();
         co_await eng::until([this] { return isCrowbarClicked; });
         hide(newActionButton);
         show(crowbarButton);
