@@ -20,6 +20,7 @@
 #include "game/front_end/menus/RandomPanelManager.h"
 #include "game/front_end/menus/SplashScreen.h"
 #include "game/front_end/menus/UiAnimation.h"
+#include "game/front_end/progression/DailyReward.h"
 #include "game/front_end/progression/PlayerSelection.h"
 
 using namespace game;
@@ -187,6 +188,27 @@ void registerProgression(eng::Registry& r) {
         .method("SelectCharacter", &PlayerSelection::SelectCharacter);
 }
 
+// The menu's periphery: the daily reward, the profile with its badge, the two wheels.
+void registerMenuExtras(eng::Registry& r) {
+    using D = DailyReward;
+    r.add<D>("DailyReward")
+        .field("dalyrewardPanel", &D::dalyrewardPanel)
+        .field("CoinsEffects", &D::CoinsEffects)
+        .field("claimButton", &D::claimButton)
+        .field("watchAdButton", &D::watchAdButton)
+        .field("timerText", &D::timerText)
+        .field("dayButtons", &D::dayButtons)
+        .method("ClaimReward", &D::ClaimReward)
+        .method("double_reward_Ad", &D::double_reward_Ad)
+        .method("doublexreward", &D::doublexreward)
+        .method("cross_btn_click", &D::cross_btn_click)
+        .method("offpanel", &D::offpanel)
+        .method("LoadProgress", &D::LoadProgress)
+        .method("SaveProgress", &D::SaveProgress)
+        .method("UpdateUI", &D::UpdateUI)
+        .method("SetDayButtonsInteractable", &D::SetDayButtonsInteractable);
+}
+
 }  // namespace
 
 void registerFrontEndClasses(eng::Registry& registry) {
@@ -194,4 +216,5 @@ void registerFrontEndClasses(eng::Registry& registry) {
     registerEconomy(registry);
     registerMenus(registry);
     registerProgression(registry);
+    registerMenuExtras(registry);
 }
