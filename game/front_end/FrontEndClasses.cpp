@@ -5,6 +5,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/front_end/audio/OffVehicleSound.h"
 #include "game/front_end/audio/PopSound.h"
@@ -21,6 +22,8 @@
 #include "game/front_end/menus/SplashScreen.h"
 #include "game/front_end/menus/UiAnimation.h"
 #include "game/front_end/progression/DailyReward.h"
+#include "game/front_end/progression/MainAvatar.h"
+#include "game/front_end/progression/PlayerProfile.h"
 #include "game/front_end/progression/PlayerSelection.h"
 
 using namespace game;
@@ -207,6 +210,28 @@ void registerMenuExtras(eng::Registry& r) {
         .method("SaveProgress", &D::SaveProgress)
         .method("UpdateUI", &D::UpdateUI)
         .method("SetDayButtonsInteractable", &D::SetDayButtonsInteractable);
+    using P = PlayerProfile;
+    r.add<P>("PlayerProfile")
+        .field("avatarSprites", &P::avatarSprites)
+        .field("selectedAvatarDisplay", &P::selectedAvatarDisplay)
+        .field("countryButtons", &P::countryButtons)
+        .field("selectedCountryDisplay", &P::selectedCountryDisplay)
+        .field("greetingImageDisplay", &P::greetingImageDisplay)
+        .field("greetingImages", &P::greetingImages)
+        .field("playerNameInput", &P::playerNameInput)
+        .field("saveButton", &P::saveButton)
+        .field("avatar", &P::avatar)
+        .method("OnAvatarButtonClicked", &P::OnAvatarButtonClicked)
+        .method("OnCountryButtonClicked", &P::OnCountryButtonClicked)
+        .method("OnPlayerNameEntered", &P::OnPlayerNameEntered)
+        .method("SaveSelection", &P::SaveSelection)
+        .method("Event_save_profile", &P::Event_save_profile)
+        .method("LoadSavedSelection", &P::LoadSavedSelection);
+    r.add<MainAvatar>("MainAvatar")
+        .field("selectedAvatarDisplay", &MainAvatar::selectedAvatarDisplay)
+        .field("playername", &MainAvatar::playername)
+        .field("selectedAvatarImage", &MainAvatar::selectedAvatarImage)
+        .method("updateProfile", &MainAvatar::updateProfile);
 }
 
 }  // namespace

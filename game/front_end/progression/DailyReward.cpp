@@ -36,8 +36,9 @@ int DailyReward::dayReward(int claimedBefore) {
 std::string DailyReward::waitText(int64_t remainingUs) {
     const int64_t seconds = remainingUs / eng::kMicros;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "Next reward in: %02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    std::snprintf(buf, sizeof buf, "Next reward in: %02lld:%02lld:%02lld",
+                  static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
+                  static_cast<long long>(seconds % 60));
     return buf;
 }
 

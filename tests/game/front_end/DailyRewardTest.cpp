@@ -83,7 +83,9 @@ protected:
         frame();
     }
     std::string status() { return reward->timerText->text; }
-    bool claimShown() { return reward->claimButton->object().activeSelf() && reward->claimButton->interactable; }
+    bool claimShown() {
+        return reward->claimButton->object().activeSelf() && reward->claimButton->interactable;
+    }
     int greenDay() {
         int green = -1;
         for (int i = 0; i < 7; ++i)
