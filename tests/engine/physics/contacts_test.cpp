@@ -72,7 +72,8 @@ TEST_F(Contacts, AStaticTriggerMovedByCodeMeetsWhatStandsStill) {
             zone->transform().setPosition({x, 0, 0});
             const std::string events = step();
             for (const char* e : {"enter", "exit"})
-                if (events.find(std::string("zone.") + e + "(Still)") != std::string::npos) seen.push_back({e, x});
+                if (events.find(std::string("zone.") + e + "(Still)") != std::string::npos)
+                    seen.push_back({e, x});
         }
         // the surfaces meet at x = 1.5 and part at x = 4.5: each event within two steps of that
         ASSERT_EQ(seen.size(), 2u);
