@@ -5,6 +5,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/front_end/audio/OffVehicleSound.h"
 #include "game/front_end/audio/PopSound.h"
@@ -20,6 +21,9 @@
 #include "game/front_end/menus/RandomPanelManager.h"
 #include "game/front_end/menus/SplashScreen.h"
 #include "game/front_end/menus/UiAnimation.h"
+#include "game/front_end/progression/DailyReward.h"
+#include "game/front_end/progression/MainAvatar.h"
+#include "game/front_end/progression/PlayerProfile.h"
 #include "game/front_end/progression/PlayerSelection.h"
 
 using namespace game;
@@ -213,6 +217,49 @@ void registerProgression(eng::Registry& r) {
         .method("unlock_with_ad", &P::unlock_with_ad);
 }
 
+// The menu's periphery: the daily reward, the profile with its badge, the two wheels.
+void registerMenuExtras(eng::Registry& r) {
+    using D = DailyReward;
+    r.add<D>("DailyReward")
+        .field("dalyrewardPanel", &D::dalyrewardPanel)
+        .field("CoinsEffects", &D::CoinsEffects)
+        .field("claimButton", &D::claimButton)
+        .field("watchAdButton", &D::watchAdButton)
+        .field("timerText", &D::timerText)
+        .field("dayButtons", &D::dayButtons)
+        .method("ClaimReward", &D::ClaimReward)
+        .method("double_reward_Ad", &D::double_reward_Ad)
+        .method("doublexreward", &D::doublexreward)
+        .method("cross_btn_click", &D::cross_btn_click)
+        .method("offpanel", &D::offpanel)
+        .method("LoadProgress", &D::LoadProgress)
+        .method("SaveProgress", &D::SaveProgress)
+        .method("UpdateUI", &D::UpdateUI)
+        .method("SetDayButtonsInteractable", &D::SetDayButtonsInteractable);
+    using P = PlayerProfile;
+    r.add<P>("PlayerProfile")
+        .field("avatarSprites", &P::avatarSprites)
+        .field("selectedAvatarDisplay", &P::selectedAvatarDisplay)
+        .field("countryButtons", &P::countryButtons)
+        .field("selectedCountryDisplay", &P::selectedCountryDisplay)
+        .field("greetingImageDisplay", &P::greetingImageDisplay)
+        .field("greetingImages", &P::greetingImages)
+        .field("playerNameInput", &P::playerNameInput)
+        .field("saveButton", &P::saveButton)
+        .field("avatar", &P::avatar)
+        .method("OnAvatarButtonClicked", &P::OnAvatarButtonClicked)
+        .method("OnCountryButtonClicked", &P::OnCountryButtonClicked)
+        .method("OnPlayerNameEntered", &P::OnPlayerNameEntered)
+        .method("SaveSelection", &P::SaveSelection)
+        .method("Event_save_profile", &P::Event_save_profile)
+        .method("LoadSavedSelection", &P::LoadSavedSelection);
+    r.add<MainAvatar>("MainAvatar")
+        .field("selectedAvatarDisplay", &MainAvatar::selectedAvatarDisplay)
+        .field("playername", &MainAvatar::playername)
+        .field("selectedAvatarImage", &MainAvatar::selectedAvatarImage)
+        .method("updateProfile", &MainAvatar::updateProfile);
+}
+
 }  // namespace
 
 void registerFrontEndClasses(eng::Registry& registry) {
@@ -220,4 +267,5 @@ void registerFrontEndClasses(eng::Registry& registry) {
     registerEconomy(registry);
     registerMenus(registry);
     registerProgression(registry);
+    registerMenuExtras(registry);
 }

@@ -32,7 +32,9 @@
 #include "game/player_missions/PlayerSpawnManager.h"
 #include "game/player_missions/StartCutScene.h"
 #include "game/player_missions/ThreeLayerHandController.h"
+#include "game/player_missions/TypingTextWithSound.h"
 #include "game/player_missions/endpoint.h"
+#include "game/player_missions/texttyperOne.h"
 #include "game/world/vehicles/CarControler.h"
 
 using namespace game;
@@ -533,6 +535,23 @@ void registerBusiness(eng::Registry& r) {
     r.add<NextMissions>("NextMissions").method("NextMissionFuncton", &NextMissions::NextMissionFuncton);
 }
 
+void registerTypers(eng::Registry& r) {
+    r.add<texttyperOne>("texttyperOne")
+        .field("textComponent", &texttyperOne::textComponent)
+        .field("typingSound", &texttyperOne::typingSound)
+        .field("typingSpeed", &texttyperOne::typingSpeed)
+        .field("fullText", &texttyperOne::fullText)
+        .method("TypeText", &texttyperOne::TypeText);
+    using T = TypingTextWithSound;
+    r.add<T>("TypingTextWithSound")
+        .field("textComponent", &T::textComponent)
+        .field("fullText", &T::fullText)
+        .field("typingSound", &T::typingSound)
+        .field("typingSpeed", &T::typingSpeed)
+        .method("TypeText", &T::TypeText)
+        .method("onteext", &T::onteext);
+}
+
 }  // namespace
 
 void registerPlayerMissionsClasses(eng::Registry& registry) {
@@ -548,4 +567,5 @@ void registerPlayerMissionsClasses(eng::Registry& registry) {
     registerRunEnd(registry);
     registerControls(registry);
     registerBusiness(registry);
+    registerTypers(registry);
 }
