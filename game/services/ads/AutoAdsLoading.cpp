@@ -45,10 +45,7 @@ void AutoAdsLoading::ShowAdAndPanel() {
 }
 
 void AutoAdsLoading::LoadAd() {
-    if (Ads_Manager* ads = reachableAds(world())) {
-        ads->ShowInterstitial();
-        world().log().info("Inter on Object: " + object().name);
-    }
+    askInterstitial(*this, "Inter on Object: ");
     hide(adPanel);
     StartTimer();
 }

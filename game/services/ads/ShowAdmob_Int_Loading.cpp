@@ -13,10 +13,7 @@ void ShowAdmob_Int_Loading::onEnable() {
 }
 
 void ShowAdmob_Int_Loading::LoadAd() {
-    if (Ads_Manager* ads = reachableAds(world())) {
-        ads->ShowInterstitial();
-        world().log().info("Inter on Object :" + object().name);
-    }
+    askInterstitial(*this, "Inter on Object :");
     object().setActive(false);
 }
 

@@ -13,10 +13,7 @@ void Show_Admob_InterstitialAd::onEnable() {
 }
 
 void Show_Admob_InterstitialAd::onfanel() {
-    if (Ads_Manager* ads = reachableAds(world())) {
-        ads->ShowInterstitial();
-        world().log().info("Inter on Object :" + object().name);
-    }
+    askInterstitial(*this, "Inter on Object :");
 }
 
 }  // namespace game

@@ -53,20 +53,19 @@ TEST_F(AdTriggers, TheAutoInterstitialCountsDownAndAsksEvery65Seconds) {
 TEST_F(AdTriggers, TheLoadingTriggerHidesItsPanelAlsoOfflineAndWaitsAnewEachTime) {
     eng::Object* loading = make("Loading", nullptr, false);
     loading->add<game::ShowAdmob_Int_Loading>();
-    w.platform().setReachability(eng::Reachability::NotReachable);
-    loading->setActive(true);
-    run(2.9);
-    EXPECT_TRUE(loading->activeSelf());
-    run(0.2);
-    EXPECT_FALSE(loading->activeSelf());
-    EXPECT_EQ(requests(), 0);
-    w.platform().setReachability(eng::Reachability::LocalNetwork);
-    loading->setActive(true);
-    run(2.9);
-    EXPECT_TRUE(loading->activeSelf());
-    run(0.2);
-    EXPECT_FALSE(loading->activeSelf());
-    EXPECT_EQ(requests(), 1);
+    struct Row {
+        eng::Reachability reach;
+        int requests;
+    };
+    for (Row r : {Row{eng::Reachability::NotReachable, 0}, Row{eng::Reachability::CarrierData, 1}}) {
+        w.platform().setReachability(r.reach);
+        loading->setActive(true);
+        run(2.9);
+        EXPECT_TRUE(loading->activeSelf());
+        run(0.2);
+        EXPECT_FALSE(loading->activeSelf());
+        EXPECT_EQ(requests(), r.requests);
+    }
     EXPECT_EQ(logged("Inter on Object :Loading"), 1);
 }
 
