@@ -13,8 +13,9 @@ if ! { cmake --preset debug && cmake --build --preset debug --target nightthief;
   exit 1
 fi
 # With no flags: from launch (first screen, consent, main menu) to the gameplay city, then the heist
-# from the city's start, then the business story, each with its transcript; flags (e.g. --scene 0
-# --seconds 60) run the executable with them instead.
+# from the city's start, then the business story, then the security camera behind the house and the
+# police it calls, each with its transcript; flags (e.g. --scene 0 --seconds 60) run the executable
+# with them instead.
 prefs="${TMPDIR:-/tmp}/nightthief-play.db"
 rm -f "$prefs" "$prefs-wal" "$prefs-shm"
 if [ $# -eq 0 ]; then
@@ -22,6 +23,8 @@ if [ $# -eq 0 ]; then
   rm -f "$prefs" "$prefs-wal" "$prefs-shm"
   build/debug/app/nightthief --transcript --prefs "$prefs" --script tests/play/heist.play
   rm -f "$prefs" "$prefs-wal" "$prefs-shm"
-  exec build/debug/app/nightthief --transcript --prefs "$prefs" --script tests/play/business.play
+  build/debug/app/nightthief --transcript --prefs "$prefs" --script tests/play/business.play
+  rm -f "$prefs" "$prefs-wal" "$prefs-shm"
+  exec build/debug/app/nightthief --transcript --prefs "$prefs" --script tests/play/house_camera.play
 fi
 exec build/debug/app/nightthief --transcript --prefs "$prefs" "$@"
