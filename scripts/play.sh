@@ -13,7 +13,8 @@ if ! { cmake --preset debug && cmake --build --preset debug --target nightthief;
   exit 1
 fi
 # With no flags: from launch (first screen, consent, main menu) to the gameplay city, then the heist
-# from the city's start, then the business story, each with its transcript; flags (e.g. --scene 0
+# from the city's start, then the city's props (movers, lightning, the crowbar breaking a fence, a
+# window and a crate), then the business story, each with its transcript; flags (e.g. --scene 0
 # --seconds 60) run the executable with them instead.
 prefs="${TMPDIR:-/tmp}/nightthief-play.db"
 rm -f "$prefs" "$prefs-wal" "$prefs-shm"
@@ -21,6 +22,8 @@ if [ $# -eq 0 ]; then
   build/debug/app/nightthief --transcript --prefs "$prefs" --script tests/play/launch.play
   rm -f "$prefs" "$prefs-wal" "$prefs-shm"
   build/debug/app/nightthief --transcript --prefs "$prefs" --script tests/play/heist.play
+  rm -f "$prefs" "$prefs-wal" "$prefs-shm"
+  build/debug/app/nightthief --transcript --prefs "$prefs" --script tests/play/props.play
   rm -f "$prefs" "$prefs-wal" "$prefs-shm"
   exec build/debug/app/nightthief --transcript --prefs "$prefs" --script tests/play/business.play
 fi
