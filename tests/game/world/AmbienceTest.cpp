@@ -39,6 +39,14 @@ protected:
             n += p.clip == clip;
         return n;
     }
+    // The lightning with its thunder source, started by the next frame.
+    void lightning() {
+        eng::Object* o = object("Lightning");
+        auto* thunder = o->add<eng::AudioSource>();
+        thunder->playOnAwake = false;
+        thunder->clip = "thunder";
+        o->add<game::thander_effect>()->thandersounds = thunder;
+    }
     eng::Object* mainCamera(glm::vec3 at) {
         eng::Object* c = object("MainCamera");
         c->tag = "MainCamera";
@@ -50,11 +58,7 @@ protected:
 
 TEST_F(Ambience, TheLightningFlashesItsTenStepsAndThundersOnceACycle) {
     eng::Material& night = sky();
-    eng::Object* o = object("Lightning");
-    auto* thunder = o->add<eng::AudioSource>();
-    thunder->playOnAwake = false;
-    thunder->clip = "thunder";
-    o->add<game::thander_effect>()->thandersounds = thunder;
+    lightning();
     ms(10);  // starts in this frame: the cycle's 0 s
     struct Mark {
         int ms;  // into the cycle
@@ -77,11 +81,7 @@ TEST_F(Ambience, TheLightningFlashesItsTenStepsAndThundersOnceACycle) {
 
 TEST_F(Ambience, APausedLightningGoesOnWhereItStopped) {
     eng::Material& night = sky();
-    eng::Object* o = object("Lightning");
-    auto* thunder = o->add<eng::AudioSource>();
-    thunder->playOnAwake = false;
-    thunder->clip = "thunder";
-    o->add<game::thander_effect>()->thandersounds = thunder;
+    lightning();
     ms(10);
     ms(2000);
     w.setTimeScale(0);
