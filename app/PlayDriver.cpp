@@ -384,6 +384,15 @@ void Driver::addCoreSteps() {
     };
     addStep("expect active", active(true));
     addStep("expect inactive", active(false));
+    addStep("expect gone", [this](const Step& s, std::string& why) -> Action {
+        Target t;
+        if (!readForm(s, 3, "expect gone T", why) || !readTarget(s, 2, "expect gone T", t, why)) return {};
+        return [this, t] {
+            std::string why;
+            if (!resolve(t, why)) return Outcome::ok();
+            return Outcome::fail("expected " + t.text + " gone, got it there");
+        };
+    });
     addStep("expect pref", [this](const Step& s, std::string& why) -> Action {
         if (!readForm(s, 4, "expect pref KEY VALUE", why)) return {};
         std::optional<eng::PrefStore::Value> want;

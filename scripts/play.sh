@@ -32,6 +32,7 @@ fi
 scripts=(
   launch        # first screen, consent, the main menu's panels, into the gameplay city
   heist         # the heist from the city's start to the partner freed
+  props         # the movers, the lightning, the crowbar breaking a fence, a window and a crate
   business      # the grow room to the factory
   city_shop_rewards  # the shop's skins and coin packs, each paid once by a rewarded video
   house_camera  # the garden's security camera counts down and calls the police

@@ -29,6 +29,7 @@
 #include "game/world/items/ItemInfoUI.h"
 #include "game/world/items/ItemPickUp.h"
 #include "game/world/items/SalePanelManager.h"
+#include "game/world/props/PropsClasses.h"
 #include "game/world/props/ProximityPrompt.h"
 #include "game/world/vehicles/CarControler.h"
 #include "game/world/vehicles/CarEnterExitManager.h"
@@ -36,6 +37,7 @@
 using namespace game;
 
 void registerWorldClasses(eng::Registry& r) {
+    registerPropsClasses(r);
     r.add<Enemies>("Enemies")
         .field("player", &Enemies::player)
         .field("animator", &Enemies::animator)
