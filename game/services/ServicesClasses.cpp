@@ -3,6 +3,8 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Object.h"
 #include "game/services/ads/Ads_Manager.h"
+#include "game/services/notifications/GameId.h"
+#include "game/services/notifications/mobilenotification.h"
 #include "game/services/remote_config/RemoteConfigurationSetting.h"
 
 using namespace game;
@@ -101,9 +103,27 @@ void registerRemote(eng::Registry& r) {
         .field("privacyplicy", &R::privacyplicy);
 }
 
+void registerNotifications(eng::Registry& r) {
+    using N = mobilenotification;
+    r.add<N>("mobilenotification")
+        .field("title", &N::title)
+        .field("body", &N::body)
+        .field("delaySeconds", &N::delaySeconds)
+        .field("channelId", &N::channelId)
+        .field("channelName", &N::channelName)
+        .field("channelDescription", &N::channelDescription)
+        .field("smallIconName", &N::smallIconName)
+        .field("largeIconName", &N::largeIconName)
+        .method("Initialize", &N::Initialize)
+        .method("ScheduleExitNotification", &N::ScheduleExitNotification)
+        .method("CancelPendingExitNotification", &N::CancelPendingExitNotification);
+    r.add<GameId>("GameId").field("gameid", &GameId::gameid);
+}
+
 }  // namespace
 
 void registerServicesClasses(eng::Registry& registry) {
     registerAds(registry);
     registerRemote(registry);
+    registerNotifications(registry);
 }
