@@ -191,10 +191,36 @@ void registerMenus(eng::Registry& r) {
 }
 
 void registerProgression(eng::Registry& r) {
-    r.add<PlayerSelection>("PlayerSelection")
-        .field("selectedCharacterIndex", &PlayerSelection::selectedCharacterIndex)
-        .method("IsCharacterUnlocked", &PlayerSelection::IsCharacterUnlocked)
-        .method("SelectCharacter", &PlayerSelection::SelectCharacter);
+    using P = PlayerSelection;
+    r.add<P>("PlayerSelection")
+        .field("characters", &P::characters)
+        .field("characterPrices", &P::characterPrices)
+        .field("buyButton", &P::buyButton)
+        .field("selectButton", &P::selectButton)
+        .field("buypanel", &P::buypanel)
+        .field("cheftmodel", &P::cheftmodel)
+        .field("healthBar", &P::healthBar)
+        .field("powerBar", &P::powerBar)
+        .field("strengthBar", &P::strengthBar)
+        .field("priceText", &P::priceText)
+        .field("currencyText", &P::currencyText)
+        .field("enoughCoinsText", &P::enoughCoinsText)
+        .field("selectedCharacterIndex", &P::selectedCharacterIndex)
+        .method("LoadCurrency", &P::LoadCurrency)
+        .method("LoadUnlocks", &P::LoadUnlocks)
+        .method("ShowSelectedCharacter", &P::ShowSelectedCharacter)
+        .method("IsCharacterUnlocked", &P::IsCharacterUnlocked)
+        .method("UpdateUI", &P::UpdateUI)
+        .method("playerspicification", &P::playerspicification)
+        .method("NextCharacter", &P::NextCharacter)
+        .method("PreviousCharacter", &P::PreviousCharacter)
+        .method("SelectCharacter", &P::SelectCharacter)
+        .method("buypanel_btn_clcik", &P::buypanel_btn_clcik)
+        .method("cross_btn_click", &P::cross_btn_click)
+        .method("BuyCharacter", &P::BuyCharacter)
+        .method("enoughCoins", &P::enoughCoins)
+        .method("watch_ads_unlock", &P::watch_ads_unlock)
+        .method("unlock_with_ad", &P::unlock_with_ad);
 }
 
 // The menu's periphery: the daily reward, the profile with its badge, the two wheels.
