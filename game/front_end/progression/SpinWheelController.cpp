@@ -52,7 +52,8 @@ void SpinWheelController::TurnWheel() {
     eng::Random& random = world().random();
     _randomRewardIndex = random.range(0, slices);
     const int turns = random.range(10, 15);
-    _endAngle = -static_cast<float>(_randomRewardIndex * 360 / slices) - static_cast<float>(turns * 360);
+    const int sliceDegrees = _randomRewardIndex * 360 / slices;  // whole degrees, as the slices are laid
+    _endAngle = -static_cast<float>(sliceDegrees) - static_cast<float>(turns * 360);
     _currentRotationTime = 0.0f;
     _maxRotationTime = random.range(5.0f, 9.0f);
     show(soundbg);
@@ -109,12 +110,9 @@ void SpinWheelController::OnTriggerNeedle() {
 }
 
 void SpinWheelController::Unlock_Watch_Ad() {
-    Ads_Manager* ads = Ads_Manager::instance.get();
-    if (!ads) return;
-    eng::Handle<SpinWheelController> self(this);
-    ads->ShowRewardedVideo(*this, [self] {
-        if (SpinWheelController* wheel = self.get()) wheel->trychange();
-    });
+    // the ad manager pays only while this component is alive
+    if (Ads_Manager* ads = Ads_Manager::instance.get())
+        ads->ShowRewardedVideo(*this, [this] { trychange(); });
 }
 
 void SpinWheelController::trychange() {
