@@ -10,6 +10,8 @@
 #include "game/services/ads/ShowMediumRectangle.h"
 #include "game/services/ads/ShowRewardedAd.h"
 #include "game/services/ads/Show_Admob_InterstitialAd.h"
+#include "game/services/notifications/GameId.h"
+#include "game/services/notifications/mobilenotification.h"
 #include "game/services/remote_config/RemoteConfigurationSetting.h"
 
 using namespace game;
@@ -132,10 +134,28 @@ void registerAdTriggers(eng::Registry& r) {
     r.add<ShowRewardedAd>("ShowRewardedAd").method("ShowAd", &ShowRewardedAd::ShowAd);
 }
 
+void registerNotifications(eng::Registry& r) {
+    using N = mobilenotification;
+    r.add<N>("mobilenotification")
+        .field("title", &N::title)
+        .field("body", &N::body)
+        .field("delaySeconds", &N::delaySeconds)
+        .field("channelId", &N::channelId)
+        .field("channelName", &N::channelName)
+        .field("channelDescription", &N::channelDescription)
+        .field("smallIconName", &N::smallIconName)
+        .field("largeIconName", &N::largeIconName)
+        .method("Initialize", &N::Initialize)
+        .method("ScheduleExitNotification", &N::ScheduleExitNotification)
+        .method("CancelPendingExitNotification", &N::CancelPendingExitNotification);
+    r.add<GameId>("GameId").field("gameid", &GameId::gameid);
+}
+
 }  // namespace
 
 void registerServicesClasses(eng::Registry& registry) {
     registerAds(registry);
     registerRemote(registry);
     registerAdTriggers(registry);
+    registerNotifications(registry);
 }
