@@ -61,6 +61,13 @@ TEST(PlayRunner, AFailedExpectationNamesTheLineAndWhatWasFound) {
         << r.output;
 }
 
+TEST(PlayRunner, AHiddenObjectIsNotGone) {
+    GameRun r = runGame("--script " + writeScript("gone", "expect gone /Root/Hidden\n"));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("gone.play:1: expected /Root/Hidden gone, got it there"), std::string::npos)
+        << r.output;
+}
+
 TEST(PlayRunner, AStepThatCannotBeTakenFailsWithItsReason) {
     GameRun r = runGame("--script " + script("fail_tap.play"));
     EXPECT_EQ(r.status, 1) << r.output;
