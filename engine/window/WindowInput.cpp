@@ -18,14 +18,21 @@ std::vector<std::string> WindowInput::apply(World& world, const InputFrame& in) 
         auto& touch = world.system<TouchInput>();
         glm::vec2 stick = in.stick;
         if (glm::length(stick) > 1.0f) stick = glm::normalize(stick);
-        if (stick != stick_) {
-            std::set<std::string> names;
-            for (Joystick* j : world.findObjectsOfType<Joystick>())
-                if (j->enabled() && !j->object().isTemplate()) names.insert(j->joystickName);
-            if (names.empty()) names.insert("");
-            for (const std::string& n : names)
-                touch.setJoystick(stick, n);
-            stick_ = stick;
+        std::set<std::string> shown;
+        for (Joystick* j : world.findObjectsOfType<Joystick>())
+            if (j->enabled() && !j->object().isTemplate()) shown.insert(j->joystickName);
+        if (shown.empty()) shown.insert("");
+        // a stick that leaves the screen while held comes back to rest, as a lifted finger
+        for (auto& [name, axes] : sent_)
+            if (!shown.contains(name) && axes != glm::vec2(0.0f)) {
+                touch.setJoystick(glm::vec2(0.0f), name);
+                axes = glm::vec2(0.0f);
+            }
+        for (const std::string& name : shown) {
+            glm::vec2& axes = sent_[name];
+            if (axes == stick) continue;
+            touch.setJoystick(stick, name);
+            axes = stick;
         }
         if (in.look != glm::vec2(0.0f)) {
             std::set<std::string> pads;

@@ -156,7 +156,8 @@ TEST(WindowInput, KeysAndClicksReachTheTouchKitAndTheUiAsFingersWould) {
     uitest::UiScene s;
     Object* hud = s.w.createObject("Hud");
     hud->add<Canvas>();
-    s.w.createObject("Walk", hud)->add<Joystick>()->joystickName = "Walk";
+    Object* walkStick = s.w.createObject("Walk", hud);
+    walkStick->add<Joystick>()->joystickName = "Walk";
     s.w.createObject("Drive", hud)->add<Joystick>()->joystickName = "Drive";
     Object* fire = s.w.createObject("FireBtn", hud);
     fire->add<TouchButton>()->buttonName = "Fire";
@@ -179,6 +180,15 @@ TEST(WindowInput, KeysAndClicksReachTheTouchKitAndTheUiAsFingersWould) {
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find("cannot press Fire"), std::string::npos) << said[0];
 
+    // the walking stick leaves the screen while held (the player boards the truck): it is let go
+    walkStick->setActive(false);
+    input.apply(s.w, walk);
+    EXPECT_EQ(touch.joystick("Walk"), glm::vec2(0.0f));
+    EXPECT_NEAR(touch.joystick("Drive").y, std::sqrt(0.5f), 1e-5f);
+    walkStick->setActive(true);
+    EXPECT_EQ(s.joined(), "played played");  // the second walk frame's tap
+    s.journal.clear();
+
     fire->setActive(true);
     InputFrame press;
     press.stick = {1, 1};
@@ -186,7 +196,8 @@ TEST(WindowInput, KeysAndClicksReachTheTouchKitAndTheUiAsFingersWould) {
     press.controls = {Handle<Selectable>(play->get<Button>())};
     EXPECT_TRUE(input.apply(s.w, press).empty());
     EXPECT_TRUE(touch.getButton("Fire"));
-    EXPECT_EQ(s.joined(), "played played");
+    EXPECT_NEAR(touch.joystick("Walk").x, std::sqrt(0.5f), 1e-5f);  // shown again, held again
+    EXPECT_EQ(s.joined(), "played");
 
     InputFrame rest;
     rest.buttons = {{"Fire", false}};
