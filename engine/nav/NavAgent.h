@@ -2,10 +2,11 @@
 // An agent moving over the navigation mesh (DetourCrowd: path following, avoidance of other
 // agents). Its movement runs in the frame's presentation step on scaled time and writes the
 // transform (position plus baseOffset; rotation toward the motion unless updateRotation is off).
-// A transform moved by code makes the agent re-sync onto the mesh at the new place, at rest, keeping
-// its destination (a short move along the mesh keeps its path too). Agents brake at their acceleration so as
-// to come to rest at stoppingDistance from the destination, where the path ends (hasPath turns false). The
-// tunables below may be changed at any time. Calls on an agent that is not enabled and active do nothing.
+// A transform moved by code makes the agent re-sync onto the mesh at the new place, at rest,
+// keeping its destination (a short move along the mesh keeps its path too). Agents brake at their
+// acceleration so as to come to rest at stoppingDistance from the destination, where the path ends
+// (hasPath turns false). The tunables below may be changed at any time. Calls on an agent that is
+// not enabled and active do nothing.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
