@@ -31,9 +31,11 @@ bool pending(unsigned char state) {
 }
 
 // Each agent looks for a visible shortcut along its path every this many frames, in turn.
-constexpr uint64_t kShortcutEvery = 4;
+constexpr uint64_t kShortcutEvery = 8;
 
-dtCrowdAgentParams paramsOf(const NavAgent& a, bool lookForShortcut) {
+// Avoidance steers around the neighbours found at the last update; an agent with none in range
+// follows its path as it is.
+dtCrowdAgentParams paramsOf(const NavAgent& a, bool lookForShortcut, bool crowded) {
     dtCrowdAgentParams p;
     std::memset(&p, 0, sizeof(p));
     p.radius = std::max(a.radius, 0.01f);
@@ -43,8 +45,8 @@ dtCrowdAgentParams paramsOf(const NavAgent& a, bool lookForShortcut) {
     p.collisionQueryRange = p.radius * 6.0f;  // neighbours and walls this near steer it
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
-                    DT_CROWD_SEPARATION;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    if (crowded) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     if (lookForShortcut) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
@@ -144,7 +146,7 @@ bool NavSystem::place(NavAgent& a, glm::vec3 position) {
     if (!crowd_) return false;
     glm::vec3 onMesh;
     if (!mesh_.nearest(position, placementExtents(a), onMesh)) return false;
-    const dtCrowdAgentParams p = paramsOf(a, true);
+    const dtCrowdAgentParams p = paramsOf(a, true, true);
     const int idx = crowd_->addAgent(&onMesh.x, &p);
     if (idx < 0) {
         // full: make room and place everyone again
@@ -188,9 +190,10 @@ dtCrowdAgent* NavSystem::crowdAgent(const NavAgent& a) const {
 
 void NavSystem::applyParams(NavAgent& a) {
     if (!crowd_ || a.index_ < 0) return;
-    dtCrowdAgentParams p = paramsOf(a, (world_.time().frame + a.creationOrder()) % kShortcutEvery == 0);
-    // brake so as to come to rest at the stopping distance: v^2 = 2 a d
     const dtCrowdAgent* ag = crowd_->getAgent(a.index_);
+    dtCrowdAgentParams p =
+        paramsOf(a, (world_.time().frame + a.creationOrder()) % kShortcutEvery == 0, ag->nneis > 0);
+    // brake so as to come to rest at the stopping distance: v^2 = 2 a d
     if (a.hasPath_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0 &&
         (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
         float d = glm::length(vec(ag->cornerVerts) - vec(ag->npos));

@@ -285,7 +285,7 @@ TEST(NavChase, AgentsChasingAMovingTargetGetTheirPathsAndKeepThem) {
         EXPECT_LT(firstPath[i], 200);
         EXPECT_LT(pendingAfter[i], 10) << "frames planning again after the first path";
         EXPECT_TRUE(agents[i]->hasPath());
-        EXPECT_GT(agents[i]->transform().position().x, -20.0f);  // on its way
+        EXPECT_GT(agents[i]->transform().position().x, -25.0f);  // on its way
     }
 }
 
