@@ -43,6 +43,8 @@ Driver::Driver(Options options) : options_(std::move(options)) {
         else
             text = "(deleted)";
         transcript("pref " + key + " = " + text);
+        // the line says the write is durable: out at once, so a watcher never misses one
+        if (options_.transcript) std::cout.flush();
     });
     w.quitting().subscribe([&w] { w.prefs().save(); });
     w.sceneLoaded().subscribe([this](eng::Scene& s) {
@@ -384,6 +386,15 @@ void Driver::addCoreSteps() {
     };
     addStep("expect active", active(true));
     addStep("expect inactive", active(false));
+    addStep("expect gone", [this](const Step& s, std::string& why) -> Action {
+        Target t;
+        if (!readForm(s, 3, "expect gone T", why) || !readTarget(s, 2, "expect gone T", t, why)) return {};
+        return [this, t] {
+            std::string why;
+            if (!resolve(t, why)) return Outcome::ok();
+            return Outcome::fail("expected " + t.text + " gone, got it there");
+        };
+    });
     addStep("expect pref", [this](const Step& s, std::string& why) -> Action {
         if (!readForm(s, 4, "expect pref KEY VALUE", why)) return {};
         std::optional<eng::PrefStore::Value> want;
@@ -463,6 +474,22 @@ void Driver::addCoreSteps() {
     });
 }
 
+bool Driver::readSteps(const Script& script, std::vector<Action>& actions, std::string& error) const {
+    actions.clear();
+    for (const Step& s : script.steps) {
+        auto it = steps_.find(keyOf(s));
+        std::string why = it == steps_.end() ? "unknown step `" + keyOf(s) + "`" : "";
+        Action a = it == steps_.end() ? Action() : it->second(s, why);
+        if (!a) {
+            error =
+                script.file + ":" + std::to_string(s.line) + ": " + (why.empty() ? "malformed step" : why);
+            return false;
+        }
+        actions.push_back(std::move(a));
+    }
+    return true;
+}
+
 int Driver::runScript() {
     Script script;
     std::string error;
@@ -472,16 +499,9 @@ int Driver::runScript() {
     }
     // every step is read before anything plays
     std::vector<Action> actions;
-    for (const Step& s : script.steps) {
-        auto it = steps_.find(keyOf(s));
-        std::string why = it == steps_.end() ? "unknown step `" + keyOf(s) + "`" : "";
-        Action a = it == steps_.end() ? Action() : it->second(s, why);
-        if (!a) {
-            std::cerr << script.file << ":" << s.line << ": " << (why.empty() ? "malformed step" : why)
-                      << "\n";
-            return 2;
-        }
-        actions.push_back(std::move(a));
+    if (!readSteps(script, actions, error)) {
+        std::cerr << error << "\n";
+        return 2;
     }
     int status = 0;
     std::size_t played = 0;
@@ -490,6 +510,10 @@ int Driver::runScript() {
         const Step& s = script.steps[k];
         Outcome r;
         playingLine_ = s.line;
+        playingText_ =
+            std::filesystem::path(script.file).filename().string() + ":" + std::to_string(s.line) + ":";
+        for (const Word& w : s.words)
+            playingText_ += w.quoted ? " \"" + w.text + "\"" : " " + w.text;
         ++played;
         world_->guard(nullptr, "play step", [&] { r = actions[k](); });
         if (r.kind != Outcome::Ok) {
@@ -501,6 +525,7 @@ int Driver::runScript() {
         if (world_->platform().quitRequested()) break;
     }
     playingLine_ = 0;
+    playingText_.clear();
     const bool clean = reportUnexpectedLogs(script.file);
     if (!clean && status == 0) status = 1;
     // one line for the whole run
@@ -549,7 +574,10 @@ int Driver::run() {
     if (!options_.script.empty()) {
         status = runScript();
     } else {
-        if (options_.frames >= 0)
+        if (options_.untilQuit)
+            while (!world_->platform().quitRequested())
+                runFrame();
+        else if (options_.frames >= 0)
             runFrames(options_.frames);
         else
             runFor(options_.seconds);
