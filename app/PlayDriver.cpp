@@ -499,6 +499,10 @@ int Driver::runScript() {
         const Step& s = script.steps[k];
         Outcome r;
         playingLine_ = s.line;
+        playingText_ =
+            std::filesystem::path(script.file).filename().string() + ":" + std::to_string(s.line) + ":";
+        for (const Word& w : s.words)
+            playingText_ += w.quoted ? " \"" + w.text + "\"" : " " + w.text;
         ++played;
         world_->guard(nullptr, "play step", [&] { r = actions[k](); });
         if (r.kind != Outcome::Ok) {
@@ -510,6 +514,7 @@ int Driver::runScript() {
         if (world_->platform().quitRequested()) break;
     }
     playingLine_ = 0;
+    playingText_.clear();
     const bool clean = reportUnexpectedLogs(script.file);
     if (!clean && status == 0) status = 1;
     // one line for the whole run
@@ -558,7 +563,10 @@ int Driver::run() {
     if (!options_.script.empty()) {
         status = runScript();
     } else {
-        if (options_.frames >= 0)
+        if (options_.untilQuit)
+            while (!world_->platform().quitRequested())
+                runFrame();
+        else if (options_.frames >= 0)
             runFrames(options_.frames);
         else
             runFor(options_.seconds);

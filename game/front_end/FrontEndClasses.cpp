@@ -6,7 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/SfxPlayer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiCollider2D.h"
+#include "engine/ui/WindowHost.h"
 #include "game/front_end/audio/OffVehicleSound.h"
 #include "game/front_end/audio/PopSound.h"
 #include "game/front_end/audio/Sattings.h"
@@ -25,6 +28,9 @@
 #include "game/front_end/progression/MainAvatar.h"
 #include "game/front_end/progression/PlayerProfile.h"
 #include "game/front_end/progression/PlayerSelection.h"
+#include "game/front_end/progression/RewardItemComponent.h"
+#include "game/front_end/progression/SpinWheelController.h"
+#include "game/front_end/progression/WheelManager.h"
 
 using namespace game;
 
@@ -258,6 +264,45 @@ void registerMenuExtras(eng::Registry& r) {
         .field("playername", &MainAvatar::playername)
         .field("selectedAvatarImage", &MainAvatar::selectedAvatarImage)
         .method("updateProfile", &MainAvatar::updateProfile);
+    using W = SpinWheelController;
+    r.record<W::RewardItem>("RewardItem")
+        .field("icon", &W::RewardItem::icon)
+        .field("count", &W::RewardItem::count);
+    r.add<RewardItemComponent>("RewardItemComponent")
+        .field("Icon", &RewardItemComponent::Icon)
+        .field("CountText", &RewardItemComponent::CountText);
+    r.add<W>("SpinWheelController")
+        .field("rewards", &W::rewards)
+        .field("rewardItemComponents", &W::rewardItemComponents)
+        .field("Wheel", &W::Wheel)
+        .field("Curve", &W::Curve)
+        .field("SpinWheelArrowCollider", &W::SpinWheelArrowCollider)
+        .field("ResultPanel", &W::ResultPanel)
+        .field("ResultIcon", &W::ResultIcon)
+        .field("ResultCount", &W::ResultCount)
+        .field("soundbg", &W::soundbg)
+        .field("watchadbutton", &W::watchadbutton)
+        .field("spinbutton", &W::spinbutton)
+        .field("windowHost", &W::windowHost)
+        .field("soundPlayer", &W::soundPlayer)
+        .method("TurnWheel", &W::TurnWheel)
+        .method("Unlock_Watch_Ad", &W::Unlock_Watch_Ad)
+        .method("trychange", &W::trychange)
+        .method("Close", &W::Close)
+        .method("OnTriggerNeedle", &W::OnTriggerNeedle)
+        .method("Init", &W::Init)
+        .method("ApplyValues", &W::ApplyValues)
+        .method("ShowResult", &W::ShowResult)
+        .method("SettleWheel", &W::SettleWheel)
+        .method("HideResult", &W::HideResult);
+    r.add<WheelManager>("WheelManager")
+        .field("text", &WheelManager::text)
+        .field("go", &WheelManager::go)
+        .field("win", &WheelManager::win)
+        .field("winT", &WheelManager::winT)
+        .method("Spin", &WheelManager::Spin)
+        .method("ok", &WheelManager::ok)
+        .method("OkWin", &WheelManager::OkWin);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // crowbar skin shop, the coin rewards and the interstitial hooks (GamePlayManagerPanels.cpp).
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -166,6 +167,9 @@ private:
     bool tutorialComplete() const;
     void setInstruction(const std::string& text);
     void restoreCrowbarSkins();
+    // An earned skin: its lock goes and its select button works.
+    void unlockSkinButtons(const eng::Handle<eng::Object>& lock, const eng::Handle<eng::Button>& select,
+                           std::string_view field);
     void clickSound();
     void setCrowbarMaterial(const std::string& material);
     // Runs `payout` on this hub when a rewarded video pays; nothing without an ad manager.

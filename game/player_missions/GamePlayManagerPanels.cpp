@@ -85,16 +85,14 @@ void GamePlayManager::unlock_green_crowbar() {
 void GamePlayManager::red_crowbar() {
     setCrowbarMaterial(materialred);
     world().prefs().setInt(prefs::kMaterialRed, 1);
-    hide(redcrowbarbtn);
-    require(redbarbtn, "redbarbtn").interactable = true;
+    unlockSkinButtons(redcrowbarbtn, redbarbtn, "redbarbtn");
     show(crowbarRewardpanel);
 }
 
 void GamePlayManager::Green_crowbar() {
     setCrowbarMaterial(materialgreen);
     world().prefs().setInt(prefs::kGreenMaterail, 1);
-    hide(greencrowbarbtn);
-    require(Greenedbarbtn, "Greenedbarbtn").interactable = true;
+    unlockSkinButtons(greencrowbarbtn, Greenedbarbtn, "Greenedbarbtn");
     show(crowbarRewardpanel);
 }
 

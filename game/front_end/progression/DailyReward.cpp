@@ -145,12 +145,9 @@ void DailyReward::ClaimReward() {
 }
 
 void DailyReward::double_reward_Ad() {
-    Ads_Manager* ads = Ads_Manager::instance.get();
-    if (!ads) return;
-    eng::Handle<DailyReward> self(this);
-    ads->ShowRewardedVideo(*this, [self] {
-        if (DailyReward* reward = self.get()) reward->doublexreward();
-    });
+    // the ad manager pays only while this component is alive
+    if (Ads_Manager* ads = Ads_Manager::instance.get())
+        ads->ShowRewardedVideo(*this, [this] { doublexreward(); });
 }
 
 void DailyReward::doublexreward() {

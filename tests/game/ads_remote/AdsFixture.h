@@ -2,6 +2,8 @@
 // The first scene's persistent object: the ad manager and the remote configuration linked to each
 // other, with the no-ad notice, the units of both networks named by format, in Script mode by
 // default; `ad` steps as a play script drives them, and a component that asks for rewarded ads.
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,22 +66,11 @@ struct AdsWorld : LaunchWorld {
     }
     // One `ad FORMAT EVENT [ARGS]` step, then a frame.
     void ad(const std::string& step) {
+        std::istringstream in(step);
+        const std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
         std::string why;
-        ASSERT_TRUE(svc.hub().applyAdStep(words(step), why)) << step << ": " << why;
+        ASSERT_TRUE(svc.hub().applyAdStep(words, why)) << step << ": " << why;
         frame();
-    }
-    static std::vector<std::string> words(const std::string& s) {
-        std::vector<std::string> out;
-        std::string cur;
-        for (char c : s + " ") {
-            if (c != ' ') {
-                cur += c;
-            } else if (!cur.empty()) {
-                out.push_back(cur);
-                cur.clear();
-            }
-        }
-        return out;
     }
     void remoteOn(std::initializer_list<const char*> keys) {
         for (const char* key : keys)
