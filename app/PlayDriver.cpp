@@ -43,6 +43,8 @@ Driver::Driver(Options options) : options_(std::move(options)) {
         else
             text = "(deleted)";
         transcript("pref " + key + " = " + text);
+        // the line says the write is durable: out at once, so a watcher never misses one
+        if (options_.transcript) std::cout.flush();
     });
     w.quitting().subscribe([&w] { w.prefs().save(); });
     w.sceneLoaded().subscribe([this](eng::Scene& s) {
@@ -472,6 +474,22 @@ void Driver::addCoreSteps() {
     });
 }
 
+bool Driver::readSteps(const Script& script, std::vector<Action>& actions, std::string& error) const {
+    actions.clear();
+    for (const Step& s : script.steps) {
+        auto it = steps_.find(keyOf(s));
+        std::string why = it == steps_.end() ? "unknown step `" + keyOf(s) + "`" : "";
+        Action a = it == steps_.end() ? Action() : it->second(s, why);
+        if (!a) {
+            error =
+                script.file + ":" + std::to_string(s.line) + ": " + (why.empty() ? "malformed step" : why);
+            return false;
+        }
+        actions.push_back(std::move(a));
+    }
+    return true;
+}
+
 int Driver::runScript() {
     Script script;
     std::string error;
@@ -481,16 +499,9 @@ int Driver::runScript() {
     }
     // every step is read before anything plays
     std::vector<Action> actions;
-    for (const Step& s : script.steps) {
-        auto it = steps_.find(keyOf(s));
-        std::string why = it == steps_.end() ? "unknown step `" + keyOf(s) + "`" : "";
-        Action a = it == steps_.end() ? Action() : it->second(s, why);
-        if (!a) {
-            std::cerr << script.file << ":" << s.line << ": " << (why.empty() ? "malformed step" : why)
-                      << "\n";
-            return 2;
-        }
-        actions.push_back(std::move(a));
+    if (!readSteps(script, actions, error)) {
+        std::cerr << error << "\n";
+        return 2;
     }
     int status = 0;
     std::size_t played = 0;

@@ -49,6 +49,10 @@ public:
     eng::Object* resolve(const Target& target, std::string& why);
     eng::Component* singleLive(const std::string& className, std::string& why);
 
+    // Reads every step of a script into its action, playing nothing; false with "FILE:LINE: why" at
+    // the first malformed step.
+    bool readSteps(const Script& script, std::vector<Action>& actions, std::string& error) const;
+
     // A step's key is its first word, or "expect WORD", or "expect no WORD".
     void addStep(const std::string& key, Parser parse);
     void transcript(const std::string& line);

@@ -197,7 +197,7 @@ bool RemoteConfigService::loadJson(std::string_view text, std::string& error, co
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number past a double's range
         error = source + " is not valid JSON: " + e.what();
         return false;
     }

@@ -24,7 +24,7 @@ bool readFile(const std::filesystem::path& file, ServiceSecrets& out, std::strin
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text.str(), nullptr, true, true);
-    } catch (const nlohmann::json::parse_error&) {
+    } catch (const nlohmann::json::exception&) {  // a syntax error, or a number past a double's range
         // the parser's message may quote the file's text, so it is not passed on
         error = "secrets file '" + file.string() + "' is not valid JSON";
         return false;

@@ -154,6 +154,7 @@ TEST_F(RemoteConfigServiceTest, ABadFileIsAClearErrorAndServesNothing) {
     const std::vector<Case> cases = {
         {dir / "missing.json", "cannot be read"},
         {write("broken.json", "{\"AdInter\": tru"), "is not valid JSON"},
+        {write("overflow.json", "{\"AdInter\": true, \"n\": 1e400}"), "is not valid JSON"},
         {write("array.json", "[1, 2]"), "must hold one JSON object"},
         {write("nested.json", "{\"AdInter\": true, \"x\": {\"y\": 1}}"), "key \"x\" holds object"},
         {write("null.json", "{\"x\": null}"), "key \"x\" holds null"},

@@ -53,6 +53,7 @@ TEST_F(ServiceSecretsTest, AMissingFileIsNoErrorAndABadOneIsIgnoredWithoutQuotin
 
     const std::vector<std::pair<const char*, const char*>> bad = {
         {"{\"mediation_sdk_key\": \"leaky-secret-value", "is not valid JSON"},
+        {"{\"mediation_sdk_key\": \"leaky-secret-value\", \"n\": 1e400}", "is not valid JSON"},
         {"[\"leaky-secret-value\"]", "must hold a JSON object"},
         {"{\"mediation_sdk_key\": 5}", "must be a text"},
         {"{\"ad_units\": {\"banner\": 5}}", "ad unit \"banner\" must be a text"},
