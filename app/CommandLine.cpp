@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/KeyBindings.h"
 #include "app/PlayScript.h"
 
 namespace play {
@@ -71,6 +72,13 @@ Command parseCommandLine(int argc, const char* const* argv, Options& o, std::str
                        "ad stand-ins: fill by themselves, never, or on `ad` steps (default auto)")
             ->type_name("MODE")
             ->check(CLI::IsMember({"auto", "off", "script"})));
+    auto* window = add(app.add_flag("--window", o.window,
+                                    "play in a window at real speed (keys below); without a script, "
+                                    "until the window is closed"));
+    auto* shot = add(app.add_option("--screenshot", o.screenshot,
+                                    "with --window: write the last frame as FILE (PNG), its 3D view as "
+                                    "FILE-view.png and what it drew as FILE.txt")
+                         ->type_name("FILE"));
     add(app.add_flag("--transcript", o.transcript, "print one line per thing a person would care about"));
     app.add_option("--scenes", o.sceneRoot, "folder of the build table and scene files (default game/scenes)")
         ->type_name("DIR");
@@ -80,7 +88,8 @@ Command parseCommandLine(int argc, const char* const* argv, Options& o, std::str
     auto* files =
         app.add_option("files", o.checkFiles, "with --check: the files to check")->type_name("FILE");
     app.footer(
-        "Exit status: 0 when the run (or the check) passed, 1 when an expectation failed (or the check "
+        "In the window (--window):\n" + keyBindingsText("  ") +
+        "\nExit status: 0 when the run (or the check) passed, 1 when an expectation failed (or the check "
         "found errors), 2 for bad arguments or a malformed script.");
     try {
         app.parse(argc, argv);
@@ -102,6 +111,11 @@ Command parseCommandLine(int argc, const char* const* argv, Options& o, std::str
         text = "unexpected argument " + o.checkFiles.front() + ": only --check takes files (see --help)";
         return Command::Bad;
     }
+    if (shot->count() > 0 && window->count() == 0) {
+        text = "--screenshot is for a run in the window: add --window (see --help)";
+        return Command::Bad;
+    }
+    o.untilQuit = o.window && script->count() == 0 && seconds->count() == 0 && frames->count() == 0;
     for (CLI::Option* opt : {seconds, frames})
         if (script->count() > 0 && opt->count() > 0) {
             text = opt->get_name() + " is for a run without a script: a script runs to its end (see --help)";

@@ -21,6 +21,10 @@ struct Options {
     bool transcript = false;
     std::string sceneRoot;
     bool check = false;
+    // in a window: drawn after each frame, at real speed, fed by the keyboard and mouse
+    bool window = false;
+    std::string screenshot;  // with --window: the last frame as PNG files
+    bool untilQuit = false;  // run until the player quits (a window without --seconds or --frames)
     std::vector<std::string> checkFiles;
 };
 

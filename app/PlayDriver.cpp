@@ -386,6 +386,15 @@ void Driver::addCoreSteps() {
     };
     addStep("expect active", active(true));
     addStep("expect inactive", active(false));
+    addStep("expect gone", [this](const Step& s, std::string& why) -> Action {
+        Target t;
+        if (!readForm(s, 3, "expect gone T", why) || !readTarget(s, 2, "expect gone T", t, why)) return {};
+        return [this, t] {
+            std::string why;
+            if (!resolve(t, why)) return Outcome::ok();
+            return Outcome::fail("expected " + t.text + " gone, got it there");
+        };
+    });
     addStep("expect pref", [this](const Step& s, std::string& why) -> Action {
         if (!readForm(s, 4, "expect pref KEY VALUE", why)) return {};
         std::optional<eng::PrefStore::Value> want;
@@ -501,6 +510,10 @@ int Driver::runScript() {
         const Step& s = script.steps[k];
         Outcome r;
         playingLine_ = s.line;
+        playingText_ =
+            std::filesystem::path(script.file).filename().string() + ":" + std::to_string(s.line) + ":";
+        for (const Word& w : s.words)
+            playingText_ += w.quoted ? " \"" + w.text + "\"" : " " + w.text;
         ++played;
         world_->guard(nullptr, "play step", [&] { r = actions[k](); });
         if (r.kind != Outcome::Ok) {
@@ -512,6 +525,7 @@ int Driver::runScript() {
         if (world_->platform().quitRequested()) break;
     }
     playingLine_ = 0;
+    playingText_.clear();
     const bool clean = reportUnexpectedLogs(script.file);
     if (!clean && status == 0) status = 1;
     // one line for the whole run
@@ -560,7 +574,10 @@ int Driver::run() {
     if (!options_.script.empty()) {
         status = runScript();
     } else {
-        if (options_.frames >= 0)
+        if (options_.untilQuit)
+            while (!world_->platform().quitRequested())
+                runFrame();
+        else if (options_.frames >= 0)
             runFrames(options_.frames);
         else
             runFor(options_.seconds);

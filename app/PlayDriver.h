@@ -74,6 +74,9 @@ public:
     // The vehicle the player drives, if any (set by the vehicle glue); `goto` moves it.
     std::function<eng::Object*()> vehicleInUse;
 
+    // The script step playing now, as "FILE:LINE: words" (empty between steps and without a script).
+    const std::string& playingStep() const { return playingText_; }
+
     // Hooks run before each frame with the real time the frame will end at (service stand-ins).
     void addPreFrameHook(std::function<void(int64_t)> hook) { preFrameHooks_.push_back(std::move(hook)); }
 
@@ -90,6 +93,7 @@ private:
     std::map<std::string, std::size_t> cursors_;
     std::vector<LoggedLine> logged_;
     int playingLine_ = 0;
+    std::string playingText_;
     std::vector<std::function<void()>> frameHooks_;
     std::vector<std::function<void(int64_t)>> preFrameHooks_;
     int64_t frameIndex_ = 0;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Set up, build and play the game headless, printing the transcript and a one-line result.
+# Set up, build and play the game, printing the transcript: in a window where a display exists, else
+# headless with a one-line result per script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,16 +13,37 @@ if ! { cmake --preset debug && cmake --build --preset debug --target nightthief;
   echo "The build failed; the whole output is in $log." >&2
   exit 1
 fi
-# With no flags: from launch (first screen, consent, main menu) to the gameplay city, then the heist
-# from the city's start, then the business story, each with its transcript; flags (e.g. --scene 0
-# --seconds 60) run the executable with them instead.
 prefs="${TMPDIR:-/tmp}/nightthief-play.db"
-rm -f "$prefs" "$prefs-wal" "$prefs-shm"
-if [ $# -eq 0 ]; then
-  build/debug/app/nightthief --transcript --prefs "$prefs" --script tests/play/launch.play
-  rm -f "$prefs" "$prefs-wal" "$prefs-shm"
-  build/debug/app/nightthief --transcript --prefs "$prefs" --script tests/play/heist.play
-  rm -f "$prefs" "$prefs-wal" "$prefs-shm"
-  exec build/debug/app/nightthief --transcript --prefs "$prefs" --script tests/play/business.play
+fresh() { rm -f "$prefs" "$prefs-wal" "$prefs-shm"; }
+fresh
+# With a display and no flags: the game from launch in a window, played with the keyboard and mouse
+# until the window is closed (`DISPLAY= bash scripts/play.sh` stays headless).
+if [ $# -eq 0 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "Opening the window (the keys are in its corner and in --help; close it to stop)..."
+  exec build/debug/app/nightthief --window --transcript --prefs "$prefs"
 fi
-exec build/debug/app/nightthief --transcript --prefs "$prefs" "$@"
+# Flags (e.g. --scene 0 --seconds 60, or --window --script tests/play/heist.play) run the executable
+# with them.
+if [ $# -gt 0 ]; then
+  exec build/debug/app/nightthief --transcript --prefs "$prefs" "$@"
+fi
+# Headless, with no flags: the story from launch, one script after another, each on fresh preferences
+# and with its transcript. A script's first line "# args: FLAGS" gives its run extra flags.
+scripts=(
+  launch        # first screen, consent, the main menu's panels, into the gameplay city
+  heist         # the heist from the city's start to the partner freed
+  props         # the movers, the lightning, the crowbar breaking a fence, a window and a crate
+  business      # the grow room to the factory
+  city_shop_rewards  # the shop's skins and coin packs, each paid once by a rewarded video
+  house_camera  # the garden's security camera counts down and calls the police
+)
+failed=0
+for name in "${scripts[@]}"; do
+  file="tests/play/$name.play"
+  read -r first <"$file" || true
+  extra=()
+  if [[ $first == "# args: "* ]]; then read -r -a extra <<<"${first#\# args: }"; fi
+  fresh
+  build/debug/app/nightthief --transcript --prefs "$prefs" "${extra[@]}" --script "$file" || failed=1
+done
+exit "$failed"

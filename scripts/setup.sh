@@ -4,7 +4,9 @@
 set -euo pipefail
 pkgs=(g++ cmake ninja-build pkg-config clang-format
   libbullet-dev librecast-dev libtweeny-dev libsqlite3-dev libglm-dev nlohmann-json3-dev
-  libgtest-dev libbenchmark-dev libcli11-dev clang-tidy)
+  libgtest-dev libbenchmark-dev libcli11-dev clang-tidy
+  # the window (--window) and its screenshot test: SDL2, OpenGL (Mesa), Dear ImGui, stb, Xvfb
+  libsdl2-dev libimgui-dev libstb-dev libgl-dev libgl1-mesa-dri xvfb xauth)
 [ "${1:-}" = clang ] && pkgs+=(clang)
 missing=()
 for p in "${pkgs[@]}"; do

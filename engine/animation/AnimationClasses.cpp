@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/animation/TransformShake.h"
 #include "engine/core/FieldCodec.h"
 
 namespace eng {
@@ -80,6 +81,7 @@ void registerAnimationClasses(Registry& r) {
         .method("play", static_cast<bool (ClipPlayer::*)()>(&ClipPlayer::play))
         .method("playClip", static_cast<bool (ClipPlayer::*)(const std::string&)>(&ClipPlayer::play))
         .method("stop", &ClipPlayer::stop);
+    r.add<TransformShake>("TransformShake");
 }
 
 }  // namespace eng

@@ -123,6 +123,14 @@ struct PairState {
     glm::vec3 impulse{0.0f};              // on a
 };
 
+// Bullet's broadphase, except that a static trigger moved by code stays in the tree of fixed
+// objects: it pairs only with active objects, so each move checks the active tree alone instead of
+// joining the active tree (where every move and every step would check it against all others).
+struct Broadphase : btDbvtBroadphase {
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+};
+
 class PhysicsImpl {
 public:
     explicit PhysicsImpl(World& world);
@@ -131,7 +139,7 @@ public:
     World& world;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     struct Filter : btOverlapFilterCallback {

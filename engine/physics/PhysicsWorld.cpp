@@ -66,6 +66,32 @@ bool PhysicsImpl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroad
     return !(b0 && b0 == b1);
 }
 
+void Broadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                         btDispatcher* dispatcher) {
+    auto* proxy = static_cast<btDbvtProxy*>(absProxy);
+    if (proxy->stage != STAGECOUNT || proxy->m_collisionFilterGroup != kGroupStaticTrigger) {
+        btDbvtBroadphase::setAabb(absProxy, aabbMin, aabbMax, dispatcher);
+        return;
+    }
+    proxy->m_aabbMin = aabbMin;
+    proxy->m_aabbMax = aabbMax;
+    btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    // still inside its padded leaf: its pairs stand
+    if (!m_sets[FIXED_SET].update(proxy->leaf, volume, btVector3(0, 0, 0), gDbvtMargin)) return;
+    m_needcleanup = true;
+    struct Pairer : btDbvt::ICollide {
+        btDbvtBroadphase* broadphase;
+        btDbvtProxy* moved;
+        void Process(const btDbvtNode* node) override {
+            broadphase->m_paircache->addOverlappingPair(static_cast<btDbvtProxy*>(node->data), moved);
+            ++broadphase->m_newpairs;
+        }
+    } pairer;
+    pairer.broadphase = this;
+    pairer.moved = proxy;
+    m_sets[DYNAMIC_SET].collideTV(m_sets[DYNAMIC_SET].m_root, proxy->leaf->volume, pairer);
+}
+
 PhysicsImpl::PhysicsImpl(World& w) : world(w) {
     dynamics.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     dynamics.setForceUpdateAllAabbs(false);

@@ -5,7 +5,11 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/SfxPlayer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiCollider2D.h"
+#include "engine/ui/WindowHost.h"
 #include "game/front_end/audio/OffVehicleSound.h"
 #include "game/front_end/audio/PopSound.h"
 #include "game/front_end/audio/Sattings.h"
@@ -20,7 +24,13 @@
 #include "game/front_end/menus/RandomPanelManager.h"
 #include "game/front_end/menus/SplashScreen.h"
 #include "game/front_end/menus/UiAnimation.h"
+#include "game/front_end/progression/DailyReward.h"
+#include "game/front_end/progression/MainAvatar.h"
+#include "game/front_end/progression/PlayerProfile.h"
 #include "game/front_end/progression/PlayerSelection.h"
+#include "game/front_end/progression/RewardItemComponent.h"
+#include "game/front_end/progression/SpinWheelController.h"
+#include "game/front_end/progression/WheelManager.h"
 
 using namespace game;
 
@@ -181,10 +191,118 @@ void registerMenus(eng::Registry& r) {
 }
 
 void registerProgression(eng::Registry& r) {
-    r.add<PlayerSelection>("PlayerSelection")
-        .field("selectedCharacterIndex", &PlayerSelection::selectedCharacterIndex)
-        .method("IsCharacterUnlocked", &PlayerSelection::IsCharacterUnlocked)
-        .method("SelectCharacter", &PlayerSelection::SelectCharacter);
+    using P = PlayerSelection;
+    r.add<P>("PlayerSelection")
+        .field("characters", &P::characters)
+        .field("characterPrices", &P::characterPrices)
+        .field("buyButton", &P::buyButton)
+        .field("selectButton", &P::selectButton)
+        .field("buypanel", &P::buypanel)
+        .field("cheftmodel", &P::cheftmodel)
+        .field("healthBar", &P::healthBar)
+        .field("powerBar", &P::powerBar)
+        .field("strengthBar", &P::strengthBar)
+        .field("priceText", &P::priceText)
+        .field("currencyText", &P::currencyText)
+        .field("enoughCoinsText", &P::enoughCoinsText)
+        .field("selectedCharacterIndex", &P::selectedCharacterIndex)
+        .method("LoadCurrency", &P::LoadCurrency)
+        .method("LoadUnlocks", &P::LoadUnlocks)
+        .method("ShowSelectedCharacter", &P::ShowSelectedCharacter)
+        .method("IsCharacterUnlocked", &P::IsCharacterUnlocked)
+        .method("UpdateUI", &P::UpdateUI)
+        .method("playerspicification", &P::playerspicification)
+        .method("NextCharacter", &P::NextCharacter)
+        .method("PreviousCharacter", &P::PreviousCharacter)
+        .method("SelectCharacter", &P::SelectCharacter)
+        .method("buypanel_btn_clcik", &P::buypanel_btn_clcik)
+        .method("cross_btn_click", &P::cross_btn_click)
+        .method("BuyCharacter", &P::BuyCharacter)
+        .method("enoughCoins", &P::enoughCoins)
+        .method("watch_ads_unlock", &P::watch_ads_unlock)
+        .method("unlock_with_ad", &P::unlock_with_ad);
+}
+
+// The menu's periphery: the daily reward, the profile with its badge, the two wheels.
+void registerMenuExtras(eng::Registry& r) {
+    using D = DailyReward;
+    r.add<D>("DailyReward")
+        .field("dalyrewardPanel", &D::dalyrewardPanel)
+        .field("CoinsEffects", &D::CoinsEffects)
+        .field("claimButton", &D::claimButton)
+        .field("watchAdButton", &D::watchAdButton)
+        .field("timerText", &D::timerText)
+        .field("dayButtons", &D::dayButtons)
+        .method("ClaimReward", &D::ClaimReward)
+        .method("double_reward_Ad", &D::double_reward_Ad)
+        .method("doublexreward", &D::doublexreward)
+        .method("cross_btn_click", &D::cross_btn_click)
+        .method("offpanel", &D::offpanel)
+        .method("LoadProgress", &D::LoadProgress)
+        .method("SaveProgress", &D::SaveProgress)
+        .method("UpdateUI", &D::UpdateUI)
+        .method("SetDayButtonsInteractable", &D::SetDayButtonsInteractable);
+    using P = PlayerProfile;
+    r.add<P>("PlayerProfile")
+        .field("avatarSprites", &P::avatarSprites)
+        .field("selectedAvatarDisplay", &P::selectedAvatarDisplay)
+        .field("countryButtons", &P::countryButtons)
+        .field("selectedCountryDisplay", &P::selectedCountryDisplay)
+        .field("greetingImageDisplay", &P::greetingImageDisplay)
+        .field("greetingImages", &P::greetingImages)
+        .field("playerNameInput", &P::playerNameInput)
+        .field("saveButton", &P::saveButton)
+        .field("avatar", &P::avatar)
+        .method("OnAvatarButtonClicked", &P::OnAvatarButtonClicked)
+        .method("OnCountryButtonClicked", &P::OnCountryButtonClicked)
+        .method("OnPlayerNameEntered", &P::OnPlayerNameEntered)
+        .method("SaveSelection", &P::SaveSelection)
+        .method("Event_save_profile", &P::Event_save_profile)
+        .method("LoadSavedSelection", &P::LoadSavedSelection);
+    r.add<MainAvatar>("MainAvatar")
+        .field("selectedAvatarDisplay", &MainAvatar::selectedAvatarDisplay)
+        .field("playername", &MainAvatar::playername)
+        .field("selectedAvatarImage", &MainAvatar::selectedAvatarImage)
+        .method("updateProfile", &MainAvatar::updateProfile);
+    using W = SpinWheelController;
+    r.record<W::RewardItem>("RewardItem")
+        .field("icon", &W::RewardItem::icon)
+        .field("count", &W::RewardItem::count);
+    r.add<RewardItemComponent>("RewardItemComponent")
+        .field("Icon", &RewardItemComponent::Icon)
+        .field("CountText", &RewardItemComponent::CountText);
+    r.add<W>("SpinWheelController")
+        .field("rewards", &W::rewards)
+        .field("rewardItemComponents", &W::rewardItemComponents)
+        .field("Wheel", &W::Wheel)
+        .field("Curve", &W::Curve)
+        .field("SpinWheelArrowCollider", &W::SpinWheelArrowCollider)
+        .field("ResultPanel", &W::ResultPanel)
+        .field("ResultIcon", &W::ResultIcon)
+        .field("ResultCount", &W::ResultCount)
+        .field("soundbg", &W::soundbg)
+        .field("watchadbutton", &W::watchadbutton)
+        .field("spinbutton", &W::spinbutton)
+        .field("windowHost", &W::windowHost)
+        .field("soundPlayer", &W::soundPlayer)
+        .method("TurnWheel", &W::TurnWheel)
+        .method("Unlock_Watch_Ad", &W::Unlock_Watch_Ad)
+        .method("trychange", &W::trychange)
+        .method("Close", &W::Close)
+        .method("OnTriggerNeedle", &W::OnTriggerNeedle)
+        .method("Init", &W::Init)
+        .method("ApplyValues", &W::ApplyValues)
+        .method("ShowResult", &W::ShowResult)
+        .method("SettleWheel", &W::SettleWheel)
+        .method("HideResult", &W::HideResult);
+    r.add<WheelManager>("WheelManager")
+        .field("text", &WheelManager::text)
+        .field("go", &WheelManager::go)
+        .field("win", &WheelManager::win)
+        .field("winT", &WheelManager::winT)
+        .method("Spin", &WheelManager::Spin)
+        .method("ok", &WheelManager::ok)
+        .method("OkWin", &WheelManager::OkWin);
 }
 
 }  // namespace
@@ -194,4 +312,5 @@ void registerFrontEndClasses(eng::Registry& registry) {
     registerEconomy(registry);
     registerMenus(registry);
     registerProgression(registry);
+    registerMenuExtras(registry);
 }

@@ -101,14 +101,15 @@ void GamePlayManager::start() {
 
 void GamePlayManager::restoreCrowbarSkins() {
     eng::PrefStore& store = world().prefs();
-    if (store.getInt(prefs::kMaterialRed) == 1) {
-        hide(redcrowbarbtn);
-        require(redbarbtn, "redbarbtn").interactable = true;
-    }
-    if (store.getInt(prefs::kGreenMaterail) == 1) {
-        hide(greencrowbarbtn);
-        require(Greenedbarbtn, "Greenedbarbtn").interactable = true;
-    }
+    if (store.getInt(prefs::kMaterialRed) == 1) unlockSkinButtons(redcrowbarbtn, redbarbtn, "redbarbtn");
+    if (store.getInt(prefs::kGreenMaterail) == 1)
+        unlockSkinButtons(greencrowbarbtn, Greenedbarbtn, "Greenedbarbtn");
+}
+
+void GamePlayManager::unlockSkinButtons(const eng::Handle<eng::Object>& lock,
+                                        const eng::Handle<eng::Button>& select, std::string_view field) {
+    hide(lock);
+    require(select, field).interactable = true;
 }
 
 void GamePlayManager::Game_play_Enter_First_Time() {

@@ -1,8 +1,10 @@
 #pragma once
 // The hub of the gameplay scene: start-up, the phone-call instruction chain, the hint and replay,
-// the instruction panel's auto-hide and the tutorial panels.
+// the instruction panel's auto-hide and the tutorial panels; pause, home, restart and revive, the
+// crowbar skin shop, the coin rewards and the interstitial hooks (GamePlayManagerPanels.cpp).
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,6 +17,7 @@ class Registry;
 class Animator;
 class AudioSource;
 class Button;
+class MeshRenderer;
 class Text;
 }  // namespace eng
 
@@ -88,6 +91,13 @@ public:
     eng::Handle<eng::Object> redcrowbarbtn;
     eng::Handle<eng::Object> greencrowbarbtn;
 
+    // The crowbar in the hand and its three skins (material names).
+    eng::Handle<eng::MeshRenderer> crowbarskin;
+    std::string materialred;
+    std::string materialgreen;
+    std::string materialyellow;
+    bool isCrowbarClicked = false;
+
     void start() override;
 
     void Game_play_Enter_First_Time();
@@ -107,6 +117,37 @@ public:
     void restart_btn_click();
     void restartStart_btn_click();
 
+    // Pause, home and the next-level fade.
+    void pause_btn_Click();
+    void resume_btn_click();
+    void home_btn_click();
+    void MovePlayerNextLevel();
+
+    // Crowbar skins: the two rewarded unlocks, their payouts and the three selects.
+    void unlock_Red_crowbar();
+    void unlock_green_crowbar();
+    void red_crowbar();
+    void Green_crowbar();
+    void redd_crowbar();
+    void green_crowbar();
+    void yellow_crowbar();
+
+    // Coins and interstitials.
+    void Show_double();
+    void show_Coins_Attraction();
+    void show_AD_DELAY();
+    void show_ads_inter();
+    void Show_inter();
+
+    // The crowbar/new-action button cycle, the security-camera panel and sounds.
+    void OnAttackWait();
+    void OnCrowbarButtonClicked();
+    void OnclickSecurtyButtOn();
+    void YesDisablecaemraSecurity();
+    void NoDisableCamera();
+    void button_click_sound();
+    void hit_sound();
+
     static std::vector<std::string> defaultInstructionTexts();
     // The hint for a number of answered calls; none for stages without one.
     static std::optional<std::string> hintText(int stage);
@@ -118,11 +159,23 @@ private:
     eng::Routine OffInstructionPanel();
     void shop_panel();
     void ontouchpad();
+    void reward();
+    void offcoinattraction();
+    eng::Routine onffpada();
+    eng::Routine AttackCrowbarCycle();
 
     bool tutorialComplete() const;
     void setInstruction(const std::string& text);
     void restoreCrowbarSkins();
+    // An earned skin: its lock goes and its select button works.
+    void unlockSkinButtons(const eng::Handle<eng::Object>& lock, const eng::Handle<eng::Button>& select,
+                           std::string_view field);
     void clickSound();
+    void setCrowbarMaterial(const std::string& material);
+    // Runs `payout` on this hub when a rewarded video pays; nothing without an ad manager.
+    void askRewarded(void (GamePlayManager::*payout)());
+
+    bool crowbarCycleRunning_ = false;
 };
 
 }  // namespace game

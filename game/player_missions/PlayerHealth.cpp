@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/animation/TransformShake.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -53,7 +54,7 @@ void PlayerHealth::offscreen() {
 void PlayerHealth::Die() {
     isDead = true;
     world().log().info("Player died.");
-    shake_ = startRoutine(Shake());
+    startRoutine(Shake());
     invoke("fail", kFailDelay);
     invoke("defected", kDefeatedDelay);
     hide(aigrad);
@@ -74,33 +75,18 @@ void PlayerHealth::fail() {
     }
 }
 
+// The camera's shaker keeps its rest position while other shakes (a mine's) run too.
 eng::Routine PlayerHealth::Shake() {
-    eng::Transform& camera = require(cam, "cam").transform();
-    originalPos = camera.localPosition();
-    shaking_ = true;
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        float rx = world().random().range(-1.0f, 1.0f);
-        float ry = world().random().range(-1.0f, 1.0f);
-        camera.setLocalPosition(
-            {originalPos.x + rx * magnitude, originalPos.y + ry * magnitude, originalPos.z});
-        elapsed += world().time().deltaTime();
-        co_await eng::nextFrame();
-    }
-    restoreCamera();
-}
-
-void PlayerHealth::restoreCamera() {
-    if (!shaking_) return;
-    shaking_ = false;
-    if (eng::Camera* camera = cam.get()) camera->transform().setLocalPosition(originalPos);
+    eng::TransformShake& shaker = eng::TransformShake::on(require(cam, "cam").object());
+    shake_ = shaker.restart(shake_, duration, magnitude);
+    originalPos = shaker.restPosition();
+    co_return;
 }
 
 // A shake cut short (the player hidden or destroyed mid-shake) leaves the camera where it was.
 void PlayerHealth::onDisable() {
-    if (!shaking_) return;
-    stopRoutine(shake_);
-    restoreCamera();
+    if (eng::Camera* camera = cam.get()) eng::TransformShake::endOn(camera->object(), shake_);
+    shake_ = 0;
 }
 
 }  // namespace game

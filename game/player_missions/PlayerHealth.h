@@ -51,9 +51,7 @@ public:
     float fill() const;
 
 private:
-    bool shaking_ = false;
-    eng::RoutineId shake_;
-    void restoreCamera();
+    int shake_ = 0;  // the death shake on the camera's shaker
 };
 
 }  // namespace game

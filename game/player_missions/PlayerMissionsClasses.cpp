@@ -6,6 +6,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,7 +32,9 @@
 #include "game/player_missions/PlayerSpawnManager.h"
 #include "game/player_missions/StartCutScene.h"
 #include "game/player_missions/ThreeLayerHandController.h"
+#include "game/player_missions/TypingTextWithSound.h"
 #include "game/player_missions/endpoint.h"
+#include "game/player_missions/texttyperOne.h"
 #include "game/world/vehicles/CarControler.h"
 
 using namespace game;
@@ -297,6 +300,10 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
         .field("Greenedbarbtn", &G::Greenedbarbtn)
         .field("redcrowbarbtn", &G::redcrowbarbtn)
         .field("greencrowbarbtn", &G::greencrowbarbtn)
+        .field("crowbarskin", &G::crowbarskin)
+        .field("materialred", &G::materialred)
+        .field("materialgreen", &G::materialgreen)
+        .field("materialyellow", &G::materialyellow)
         .method("Game_play_Enter_First_Time", &G::Game_play_Enter_First_Time)
         .method("Game_play_Enter_2nd_Time", &G::Game_play_Enter_2nd_Time)
         .method("Instruc_btn_click", &G::Instruc_btn_click)
@@ -311,7 +318,30 @@ eng::Registry::ClassBuilder<GamePlayManager> registerHub(eng::Registry& r) {
         .method("Off_Crouch_Animation", &G::Off_Crouch_Animation)
         .method("Off_Attack_Animation", &G::Off_Attack_Animation)
         .method("restart_btn_click", &G::restart_btn_click)
-        .method("restartStart_btn_click", &G::restartStart_btn_click);
+        .method("restartStart_btn_click", &G::restartStart_btn_click)
+        .method("pause_btn_Click", &G::pause_btn_Click)
+        .method("resume_btn_click", &G::resume_btn_click)
+        .method("home_btn_click", &G::home_btn_click)
+        .method("MovePlayerNextLevel", &G::MovePlayerNextLevel)
+        .method("unlock_Red_crowbar", &G::unlock_Red_crowbar)
+        .method("unlock_green_crowbar", &G::unlock_green_crowbar)
+        .method("red_crowbar", &G::red_crowbar)
+        .method("Green_crowbar", &G::Green_crowbar)
+        .method("redd_crowbar", &G::redd_crowbar)
+        .method("green_crowbar", &G::green_crowbar)
+        .method("yellow_crowbar", &G::yellow_crowbar)
+        .method("Show_double", &G::Show_double)
+        .method("show_Coins_Attraction", &G::show_Coins_Attraction)
+        .method("show_AD_DELAY", &G::show_AD_DELAY)
+        .method("show_ads_inter", &G::show_ads_inter)
+        .method("Show_inter", &G::Show_inter)
+        .method("OnAttackWait", &G::OnAttackWait)
+        .method("OnCrowbarButtonClicked", &G::OnCrowbarButtonClicked)
+        .method("OnclickSecurtyButtOn", &G::OnclickSecurtyButtOn)
+        .method("YesDisablecaemraSecurity", &G::YesDisablecaemraSecurity)
+        .method("NoDisableCamera", &G::NoDisableCamera)
+        .method("button_click_sound", &G::button_click_sound)
+        .method("hit_sound", &G::hit_sound);
 }
 
 void registerHands(eng::Registry& r) {
@@ -505,6 +535,23 @@ void registerBusiness(eng::Registry& r) {
     r.add<NextMissions>("NextMissions").method("NextMissionFuncton", &NextMissions::NextMissionFuncton);
 }
 
+void registerTypers(eng::Registry& r) {
+    r.add<texttyperOne>("texttyperOne")
+        .field("textComponent", &texttyperOne::textComponent)
+        .field("typingSound", &texttyperOne::typingSound)
+        .field("typingSpeed", &texttyperOne::typingSpeed)
+        .field("fullText", &texttyperOne::fullText)
+        .method("TypeText", &texttyperOne::TypeText);
+    using T = TypingTextWithSound;
+    r.add<T>("TypingTextWithSound")
+        .field("textComponent", &T::textComponent)
+        .field("fullText", &T::fullText)
+        .field("typingSound", &T::typingSound)
+        .field("typingSpeed", &T::typingSpeed)
+        .method("TypeText", &T::TypeText)
+        .method("onteext", &T::onteext);
+}
+
 }  // namespace
 
 void registerPlayerMissionsClasses(eng::Registry& registry) {
@@ -512,11 +559,13 @@ void registerPlayerMissionsClasses(eng::Registry& registry) {
     // The hub's delayed calls by name are private to it.
     registerHub(registry)
         .method("shop_panel", &GamePlayManager::shop_panel)
-        .method("ontouchpad", &GamePlayManager::ontouchpad);
+        .method("ontouchpad", &GamePlayManager::ontouchpad)
+        .method("offcoinattraction", &GamePlayManager::offcoinattraction);
     registerHands(registry);
     registerSteps(registry);
     registerCutScenes(registry);
     registerRunEnd(registry);
     registerControls(registry);
     registerBusiness(registry);
+    registerTypers(registry);
 }

@@ -2,7 +2,16 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 #include "game/services/ads/Ads_Manager.h"
+#include "game/services/ads/AutoAdsLoading.h"
+#include "game/services/ads/ShowAdmob_Int_Loading.h"
+#include "game/services/ads/ShowBannerAdmob.h"
+#include "game/services/ads/ShowMediumRectangle.h"
+#include "game/services/ads/ShowRewardedAd.h"
+#include "game/services/ads/Show_Admob_InterstitialAd.h"
+#include "game/services/notifications/GameId.h"
+#include "game/services/notifications/mobilenotification.h"
 #include "game/services/remote_config/RemoteConfigurationSetting.h"
 
 using namespace game;
@@ -72,6 +81,11 @@ void registerAds(eng::Registry& r) {
         .method("SetBannerPos", &A::SetBannerPos)
         .method("ShowAdmobAppOpenAd", &A::ShowAdmobAppOpenAd)
         .method("ShowAdmobAppOpenAd2", &A::ShowAdmobAppOpenAd2)
+        .method("ShowAdmobSmallBanner", static_cast<void (A::*)()>(&A::ShowAdmobSmallBanner))
+        .method("HideAdmobSmallBanner", &A::HideAdmobSmallBanner)
+        .method("IsInterstitialAdAvailable", &A::IsInterstitialAdAvailable)
+        .method("IsAppOpenAdAvailable", &A::IsAppOpenAdAvailable)
+        .method("IsAppOpenAdAvailable2", &A::IsAppOpenAdAvailable2)
         .method("IsInterstitialAdReady", &A::IsInterstitialAdReady)
         .method("isDealayCompleteForAppOpenAds", &A::isDealayCompleteForAppOpenAds)
         .method("setTime1ForAds", &A::setTime1ForAds)
@@ -101,9 +115,47 @@ void registerRemote(eng::Registry& r) {
         .field("privacyplicy", &R::privacyplicy);
 }
 
+// The components a scene places to ask for ads.
+void registerAdTriggers(eng::Registry& r) {
+    r.add<AutoAdsLoading>("AutoAdsLoading")
+        .field("adPanel", &AutoAdsLoading::adPanel)
+        .field("timerText", &AutoAdsLoading::timerText)
+        .field("timeRemaining", &AutoAdsLoading::timeRemaining)
+        .method("StartTimer", &AutoAdsLoading::StartTimer)
+        .method("UpdateTimer", &AutoAdsLoading::UpdateTimer)
+        .method("ShowPanelAndUpdateText", &AutoAdsLoading::ShowPanelAndUpdateText)
+        .method("ShowAdAndPanel", &AutoAdsLoading::ShowAdAndPanel)
+        .method("LoadAd", &AutoAdsLoading::LoadAd);
+    r.add<ShowAdmob_Int_Loading>("ShowAdmob_Int_Loading").method("LoadAd", &ShowAdmob_Int_Loading::LoadAd);
+    r.add<Show_Admob_InterstitialAd>("Show_Admob_InterstitialAd")
+        .method("onfanel", &Show_Admob_InterstitialAd::onfanel);
+    r.add<ShowBannerAdmob>("ShowBannerAdmob");
+    r.add<ShowMediumRectangle>("ShowMediumRectangle");
+    r.add<ShowRewardedAd>("ShowRewardedAd").method("ShowAd", &ShowRewardedAd::ShowAd);
+}
+
+void registerNotifications(eng::Registry& r) {
+    using N = mobilenotification;
+    r.add<N>("mobilenotification")
+        .field("title", &N::title)
+        .field("body", &N::body)
+        .field("delaySeconds", &N::delaySeconds)
+        .field("channelId", &N::channelId)
+        .field("channelName", &N::channelName)
+        .field("channelDescription", &N::channelDescription)
+        .field("smallIconName", &N::smallIconName)
+        .field("largeIconName", &N::largeIconName)
+        .method("Initialize", &N::Initialize)
+        .method("ScheduleExitNotification", &N::ScheduleExitNotification)
+        .method("CancelPendingExitNotification", &N::CancelPendingExitNotification);
+    r.add<GameId>("GameId").field("gameid", &GameId::gameid);
+}
+
 }  // namespace
 
 void registerServicesClasses(eng::Registry& registry) {
     registerAds(registry);
     registerRemote(registry);
+    registerAdTriggers(registry);
+    registerNotifications(registry);
 }

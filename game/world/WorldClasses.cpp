@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/IndicatorTarget.h"
@@ -11,8 +12,15 @@
 #include "game/player_missions/CheckpointManager.h"
 #include "game/player_missions/FPSPlayerControl.h"
 #include "game/player_missions/PlayerDetection.h"
+#include "game/world/adversaries/AINav.h"
+#include "game/world/adversaries/AIPolice.h"
+#include "game/world/adversaries/AIPoliceDravik.h"
+#include "game/world/adversaries/BombMines.h"
+#include "game/world/adversaries/Callaxe.h"
+#include "game/world/adversaries/CameraDetection.h"
 #include "game/world/adversaries/Enemies.h"
 #include "game/world/adversaries/EnemyMovement.h"
+#include "game/world/adversaries/GradAI.h"
 #include "game/world/adversaries/PolicemanAI.h"
 #include "game/world/doors/DoorController.h"
 #include "game/world/doors/DrawerPosition.h"
@@ -21,6 +29,7 @@
 #include "game/world/items/ItemInfoUI.h"
 #include "game/world/items/ItemPickUp.h"
 #include "game/world/items/SalePanelManager.h"
+#include "game/world/props/PropsClasses.h"
 #include "game/world/props/ProximityPrompt.h"
 #include "game/world/vehicles/CarControler.h"
 #include "game/world/vehicles/CarEnterExitManager.h"
@@ -28,6 +37,7 @@
 using namespace game;
 
 void registerWorldClasses(eng::Registry& r) {
+    registerPropsClasses(r);
     r.add<Enemies>("Enemies")
         .field("player", &Enemies::player)
         .field("animator", &Enemies::animator)
@@ -59,6 +69,81 @@ void registerWorldClasses(eng::Registry& r) {
         .field("moveSpeed", &EnemyMovement::moveSpeed)
         .field("spawnRadius", &EnemyMovement::spawnRadius)
         .method("MoveTowardsPlayer", &EnemyMovement::MoveTowardsPlayer);
+
+    r.add<GradAI>("GradAI")
+        .field("player", &GradAI::player)
+        .field("animator", &GradAI::animator)
+        .field("agent", &GradAI::agent)
+        .field("detectionRange", &GradAI::detectionRange)
+        .field("useLineOfSight", &GradAI::useLineOfSight)
+        .field("losBlockers", &GradAI::losBlockers)
+        .field("fireRate", &GradAI::fireRate)
+        .field("damagePerShot", &GradAI::damagePerShot)
+        .field("aimTurnSpeed", &GradAI::aimTurnSpeed)
+        .field("muzzle", &GradAI::muzzle)
+        .field("fireTimer", &GradAI::fireTimer)
+        .method("FaceTarget", &GradAI::FaceTarget)
+        .method("FireOnce", &GradAI::FireOnce);
+
+    r.add<AIPolice>("AIPolice")
+        .field("player", &AIPolice::player)
+        .field("detectionRange", &AIPolice::detectionRange)
+        .field("attackRange", &AIPolice::attackRange)
+        .field("speed", &AIPolice::speed)
+        .field("anim", &AIPolice::anim)
+        .field("agent", &AIPolice::agent)
+        .needs("NavAgent");
+
+    using D = AIPoliceDravik;
+    r.add<D>("AIPoliceDravik")
+        .field("player", &D::player)
+        .field("detectionRange", &D::detectionRange)
+        .field("attackRange", &D::attackRange)
+        .field("moveSpeed", &D::moveSpeed)
+        .field("attackDamage", &D::attackDamage)
+        .field("attackCooldown", &D::attackCooldown)
+        .field("lastAttackTime", &D::lastAttackTime)
+        .field("navMeshAgent", &D::navMeshAgent)
+        .field("animator", &D::animator)
+        .field("RUNNING_PARAM", &D::RUNNING_PARAM)
+        .field("IDLE_PARAM", &D::IDLE_PARAM)
+        .field("ATTACK_PARAM", &D::ATTACK_PARAM)
+        .field("isAttacking", &D::isAttacking)
+        .field("isRunning", &D::isRunning)
+        .field("isIdle", &D::isIdle)
+        .method("ResetAttack", &D::ResetAttack);
+
+    r.add<AINav>("AINav")
+        .field("agent", &AINav::agent)
+        .field("player", &AINav::player)
+        .field("detectionRange", &AINav::detectionRange)
+        .field("rotationSpeed", &AINav::rotationSpeed);
+
+    r.add<CameraDetection>("CameraDetection")
+        .field("redLight", &CameraDetection::redLight)
+        .field("countdownTime", &CameraDetection::countdownTime)
+        .field("policeMan", &CameraDetection::policeMan)
+        .field("timerText", &CameraDetection::timerText)
+        .field("arlsound", &CameraDetection::arlsound)
+        .field("policeSiran", &CameraDetection::policeSiran)
+        .method("UpdateTimerText", &CameraDetection::UpdateTimerText)
+        .method("CountdownTimer", &CameraDetection::CountdownTimer)
+        .method("CallPolice", &CameraDetection::CallPolice)
+        .method("policemanOn", &CameraDetection::policemanOn)
+        .method("offsiren", &CameraDetection::offsiren);
+
+    r.add<BombMines>("BombMines")
+        .field("cam", &BombMines::cam)
+        .field("redzone", &BombMines::redzone)
+        .field("blast", &BombMines::blast)
+        .field("smoke", &BombMines::smoke)
+        .field("duration", &BombMines::duration)
+        .field("magnitude", &BombMines::magnitude)
+        .field("originalPos", &BombMines::originalPos)
+        .method("healthh", &BombMines::healthh)
+        .method("ShakeCamera", &BombMines::ShakeCamera);
+
+    r.add<Callaxe>("Callaxe").field("Hitspanel", &Callaxe::Hitspanel);
 
     r.add<Item>("Item")
         .field("itemName", &Item::itemName)

@@ -51,6 +51,13 @@ TEST(PlayRunner, AFailedExpectationNamesTheLineAndWhatWasFound) {
         << r.output;
 }
 
+TEST(PlayRunner, AHiddenObjectIsNotGone) {
+    GameRun r = runGame("--script " + writeScript("gone", "expect gone /Root/Hidden\n"));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("gone.play:1: expected /Root/Hidden gone, got it there"), std::string::npos)
+        << r.output;
+}
+
 TEST(PlayRunner, AStepThatCannotBeTakenFailsWithItsReason) {
     GameRun r = runGame("--script " + script("fail_tap.play"));
     EXPECT_EQ(r.status, 1) << r.output;
@@ -75,9 +82,9 @@ TEST(PlayRunner, EveryStepIsReadBeforeAnythingPlays) {
 TEST(PlayRunner, HelpListsTheFlagsAndExitsZero) {
     GameRun r = runGame("--help");
     EXPECT_EQ(r.status, 0) << r.output;
-    for (const char* flag :
-         {"--script", "--scene", "--prefs", "--remote", "--seed", "--step", "--seconds", "--frames",
-          "--memory", "--offline", "--ads", "--transcript", "--check", "--scenes"})
+    for (const char* flag : {"--script", "--scene", "--prefs", "--remote", "--seed", "--step", "--seconds",
+                             "--frames", "--memory", "--offline", "--ads", "--transcript", "--check",
+                             "--scenes", "--window", "--screenshot"})
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 
@@ -115,6 +122,8 @@ TEST(PlayRunner, BadInputIsOneClearErrorAndExitsTwo) {
         {"--check --transcript", nullptr, "--check does not play: it takes no --transcript"},
         {"stray.json", nullptr, "unexpected argument stray.json"},
         {"--frames 3 --script x.play", nullptr, "--frames is for a run without a script"},
+        {"--screenshot x.png", nullptr, "--screenshot is for a run in the window: add --window"},
+        {"--check --window", nullptr, "--check does not play: it takes no --window"},
         {nullptr, "scene 4294967296",
          "bad.play:1: expected `scene N`: 4294967296 is not a whole number in [0, 2147483647]"},
         {nullptr, "expect scene 4294967296", "bad.play:1: expected `expect scene N`: 4294967296 is not"},

@@ -292,28 +292,32 @@ void Ads_Manager::listenRevenue(Max::AdEvents& events) {
            });
 }
 
+// The banner units share one set of SDK events; each handler set acts only on its own unit's.
 void Ads_Manager::listenView(Max::AdEvents& events, const ViewHandlers& h) {
-    listen(events.loaded, h.loaded, [h](Ads_Manager& m, const std::string&, const Max::AdInfo&) {
+    listen(events.loaded, h.loaded, [h](Ads_Manager& m, const std::string& id, const Max::AdInfo&) {
+        if (id != m.*h.unit) return;
         m.world().log().info(std::string(h.kind) + " ad loaded");
         m.*h.flag = true;
         if (h.showOnLoad && m.isShowBanner) (m.*h.showOnLoad)();
     });
-    listen(events.loadFailed, h.failed, [h](Ads_Manager& m, const std::string&, const Max::ErrorInfo& err) {
-        m.world().log().info(std::string(h.kind) + " ad failed to load with error code: " + err.text());
-        m.*h.flag = false;
-    });
-    listen(events.clicked, h.clicked, [h](Ads_Manager& m, const std::string&, const Max::AdInfo&) {
+    listen(
+        events.loadFailed, h.failed, [h](Ads_Manager& m, const std::string& id, const Max::ErrorInfo& err) {
+            if (id != m.*h.unit) return;
+            m.world().log().info(std::string(h.kind) + " ad failed to load with error code: " + err.text());
+            m.*h.flag = false;
+        });
+    listen(events.clicked, h.clicked, [h](Ads_Manager& m, const std::string& id, const Max::AdInfo&) {
+        if (id != m.*h.unit) return;
         m.world().log().info(std::string(h.kind) + " ad clicked");
         OppenApp_Not_Shown = true;
     });
 }
 
-// The banner events are shared by both banner units and the handlers do not look at the unit, so
-// with both set up every banner event reaches both handler sets.
+// The revenue of every banner unit is reported through the handler registered with banner 1.
 void Ads_Manager::InitializeSmallBanner() {
     listenView(max().bannerEvents,
                {"Banner", "OnBannerAdLoadedEvent", "OnBannerAdFailedEvent", "OnBannerAdClickedEvent",
-                &Ads_Manager::isBannerShowing_, &Ads_Manager::ShowSmallBanner});
+                &Ads_Manager::LovinBanner, &Ads_Manager::isBannerShowing_, &Ads_Manager::ShowSmallBanner});
     listenRevenue(max().bannerEvents);
     LoadSmallBanner();
 }
@@ -321,13 +325,14 @@ void Ads_Manager::InitializeSmallBanner() {
 void Ads_Manager::InitializeSmallBanner2() {
     listenView(max().bannerEvents,
                {"Banner", "OnBannerAdLoadedEvent2", "OnBannerAdFailedEvent2", "OnBannerAdClickedEvent2",
-                &Ads_Manager::isBanner2Showing_, &Ads_Manager::ShowSmallBanner2});
+                &Ads_Manager::LovinBanner2, &Ads_Manager::isBanner2Showing_, &Ads_Manager::ShowSmallBanner2});
     LoadSmallBanner2();
 }
 
 void Ads_Manager::InitializeMediumBanner() {
-    listenView(max().mrecEvents, {"MRec", "OnMRecAdLoadedEvent", "OnMRecAdFailedEvent",
-                                  "OnMRecAdClickedEvent", &Ads_Manager::isMRecShowing_, nullptr});
+    listenView(max().mrecEvents,
+               {"MRec", "OnMRecAdLoadedEvent", "OnMRecAdFailedEvent", "OnMRecAdClickedEvent",
+                &Ads_Manager::LovinMRec, &Ads_Manager::isMRecShowing_, nullptr});
     listenRevenue(max().mrecEvents);
     LoadMediumBanner();
 }
@@ -604,6 +609,25 @@ void Ads_Manager::ShowAppOpen() {
 }
 
 // ---- second network
+// Its callbacks run on the SDK's worker; each is handed to the main loop (handOff) and runs there in
+// the order received. An ad's events act only while the manager still holds that ad.
+
+bool Ads_Manager::holds(Net2::BannerView view) const {
+    return view && view == banner_;
+}
+
+bool Ads_Manager::holds(Net2::FullScreenAd ad) const {
+    return ad && (ad == interstitialAd_ || ad == appOpen1_.ad || ad == appOpen2_.ad);
+}
+
+template <class Ad, class Fn, class... Args>
+void Ads_Manager::listenNet2(eng::Event<Args...>& event, Ad ad, const char* what, Fn fn) {
+    event.subscribe([post = handOff(), ad, what, fn](Args... args) {
+        post(what, [ad, fn, ... copies = args](Ads_Manager& m) {
+            if (m.holds(ad)) fn(m, copies...);
+        });
+    });
+}
 
 void Ads_Manager::InitializeAdmob() {
     if (admobStarted_) return;
@@ -623,10 +647,12 @@ void Ads_Manager::InitializeAdmob() {
     });
 }
 
+// Acts once per run, for the network's own adapter only.
 void Ads_Manager::MediationAdapterConsent(const std::string& adapterClassName) {
     if (adapterClassName.find(kOwnAdapterMarker) == std::string::npos || admobInitialized_) return;
     world().log().info("QV >> Admob consent is send");
     admobInitialized_ = true;
+    isAdmobBannerInitialized_ = true;
     if (isAdmobBanner) LoadAdmobSmallBanner();
     if (isAdmobAppOpen) {
         LoadAdmobAppOpenAd();
@@ -634,6 +660,8 @@ void Ads_Manager::MediationAdapterConsent(const std::string& adapterClassName) {
     }
     if (remote(&R::AdmobIntertital)) LoadAdmobInterstitial();
 }
+
+// ---- second network banner
 
 void Ads_Manager::SetBannerPos(int position) {
     toAdmobPosition(position, admobBannerPos_);
@@ -647,28 +675,72 @@ void Ads_Manager::LoadAdmobSmallBanner() {
     if (!online() || !remote(&R::AdBanner)) return;
     world().log().info("QV >> Admob:smallBanner:LoadRequest");
     smallBannerStatus = Loading;
+    LoadAdmobBannerAd(ADMOB_ID.ADMOB_BANNER_AD_ID);
+}
+
+void Ads_Manager::LoadAdmobBannerAd(const std::string& adUnitId) {
     DestroyBannerAd();
     Net2& sdk = net2();
-    banner_ = sdk.createBannerView(ADMOB_ID.ADMOB_BANNER_AD_ID, bannerSize_, admobBannerPos_);
-    if (auto events = sdk.bannerEvents(banner_)) {
-        HandOff post = handOff();
-        events->loaded.subscribe([post] {
-            post("banner loaded", [](Ads_Manager& m) {
-                m.world().log().info("QV >> Admob:smallBanner:Loaded.");
-                smallBannerStatus = Loaded;
-                isSmallBannerLoaded = true;
-            });
+    const Net2::BannerView view = banner_ = sdk.createBannerView(adUnitId, bannerSize_, admobBannerPos_);
+    if (std::shared_ptr<Net2::BannerEvents> e = sdk.bannerEvents(view)) {
+        listenNet2(e->loaded, view, "banner loaded", [](Ads_Manager& m) {
+            m.world().log().info("QV >> Admob:smallBanner:Loaded.");
+            smallBannerStatus = Loaded;
+            isSmallBannerLoaded = true;
         });
-        events->loadFailed.subscribe([post](const Net2::AdError& err) {
-            post("banner failed", [message = err.message](Ads_Manager& m) {
-                m.world().log().info("QV >> Admob:smallBanner:NoInventory :: " + message);
-                smallBannerStatus = NoInventory;
-                isSmallBannerLoaded = false;
-            });
+        listenNet2(e->loadFailed, view, "banner failed", [](Ads_Manager& m, const Net2::AdError& err) {
+            m.world().log().info("QV >> Admob:smallBanner:NoInventory :: " + err.message);
+            smallBannerStatus = NoInventory;
+            isSmallBannerLoaded = false;
+        });
+        listenNet2(e->impression, view, "banner impression", [](Ads_Manager& m) {
+            m.world().log().info("QV >> Admob:smallBanner:Displayed");
+            m.world().log().info("QV >> Admob:smallBanner:Displayed recorded an impression");
+        });
+        listenNet2(e->clicked, view, "banner clicked",
+                   [](Ads_Manager& m) { m.world().log().info("QV >> Admob:smallBanner : Click."); });
+        listenNet2(e->opened, view, "banner opened",
+                   [](Ads_Manager& m) { m.world().log().info("QV >> Admob:smallBanner : Opening."); });
+        listenNet2(e->closed, view, "banner closed",
+                   [](Ads_Manager& m) { m.world().log().info("QV >> Admob:smallBanner : Closed."); });
+        listenNet2(e->paid, view, "banner paid", [](Ads_Manager& m, const Net2::AdValue& value) {
+            m.world().log().info(paidText("Banner ad received a paid event.", value));
         });
     }
-    sdk.loadBanner(banner_, {});
-    if (!isShowBanner) sdk.hideBanner(banner_);
+    sdk.loadBanner(view, {});
+    if (!isShowBanner) sdk.hideBanner(view);
+}
+
+bool Ads_Manager::admobBannerShowable() const {
+    return isAdmobBannerInitialized_ && admobInitialized_ && memoryGate() && online() && remote(&R::AdBanner);
+}
+
+void Ads_Manager::ShowAdmobSmallBanner(int position) {
+    if (!admobBannerShowable()) return;
+    toAdmobPosition(position, admobBannerPos_);
+    ShowAdmobSmallBanner();
+}
+
+void Ads_Manager::ShowAdmobSmallBanner() {
+    if (!admobBannerShowable()) return;
+    world().log().info("QV >> Admob:smallBanner:ShowCall");
+    if (!banner_) {
+        world().log().info("QV >> Admob:smallBanner: No Ad Loaded");
+        LoadAdmobSmallBanner();
+        return;
+    }
+    Net2& sdk = net2();
+    world().log().info("QV >> Admob:smallBanner:Hide Previous");
+    sdk.hideBanner(banner_);
+    world().log().info("QV >> Admob:smallBanner:WillDisplay");
+    sdk.showBanner(banner_);
+    sdk.setBannerPosition(banner_, admobBannerPos_);
+}
+
+void Ads_Manager::HideAdmobSmallBanner() {
+    if (!banner_) return;
+    world().log().info("QV >> Admob:smallBanner:Hide");
+    net2().hideBanner(banner_);
 }
 
 void Ads_Manager::DestroyBannerAd() {
@@ -678,8 +750,17 @@ void Ads_Manager::DestroyBannerAd() {
     banner_ = {};
 }
 
+// ---- second network interstitial
+
 bool Ads_Manager::IsInterstitialAdReady() {
     return interstitialAd_ && net2().canShow(interstitialAd_);
+}
+
+void Ads_Manager::DestroyInterstitialAd() {
+    if (!interstitialAd_) return;
+    world().log().info("QV >> Admob:Interstitial Ad Destroyed.");
+    net2().destroy(interstitialAd_);
+    interstitialAd_ = {};
 }
 
 void Ads_Manager::LoadAdmobInterstitial() {
@@ -687,19 +768,19 @@ void Ads_Manager::LoadAdmobInterstitial() {
         return;
     world().log().info("QV >> Admob: inter ad :LoadRequest");
     iAdStatus = Loading;
-    if (interstitialAd_) {
-        net2().destroy(interstitialAd_);
-        interstitialAd_ = {};
-        world().log().info("QV >> Admob:Interstitial Ad Destroyed.");
-    }
+    LoadInterAd(ADMOB_ID.ADMOB_INTERTITIAL_AD_ID);
+}
+
+void Ads_Manager::LoadInterAd(const std::string& adUnitId) {
+    DestroyInterstitialAd();
     net2().loadInterstitial(
-        ADMOB_ID.ADMOB_INTERTITIAL_AD_ID, {},
-        [post = handOff()](Net2::FullScreenAd ad, const std::optional<Net2::AdError>& error) {
+        adUnitId, {}, [post = handOff()](Net2::FullScreenAd ad, const std::optional<Net2::AdError>& error) {
             post("LoadInterAd", [ad, error](Ads_Manager& m) { m.onAdmobInterstitialLoaded(ad, error); });
         });
 }
 
-void Ads_Manager::onAdmobInterstitialLoaded(Net2::FullScreenAd ad, std::optional<Net2::AdError> error) {
+void Ads_Manager::onAdmobInterstitialLoaded(Net2::FullScreenAd ad,
+                                            const std::optional<Net2::AdError>& error) {
     if (error || !ad) {
         iAdStatus = NoInventory;
         world().log().info(error ? "QV >> Admob:Interstitial Ad failed to load with error: " + error->message
@@ -708,38 +789,27 @@ void Ads_Manager::onAdmobInterstitialLoaded(Net2::FullScreenAd ad, std::optional
     }
     iAdStatus = Loaded;
     world().log().info("QV >> Admob:Interstitial Ad loaded.");
+    if (interstitialAd_ != ad) DestroyInterstitialAd();
     interstitialAd_ = ad;
-    auto events = net2().events(ad);
-    if (!events) return;
-    HandOff post = handOff();
-    events->opened.subscribe([post] {
-        post("interstitial opened", [](Ads_Manager& m) {
-            iAdStatus = NotLoaded;
-            m.world().log().info("QV >> Admob:Interstitial Ad open.");
-        });
+    std::shared_ptr<Net2::FullScreenEvents> e = net2().events(ad);
+    if (!e) return;
+    listenNet2(e->opened, ad, "interstitial opened", [](Ads_Manager& m) {
+        iAdStatus = NotLoaded;
+        m.world().log().info("QV >> Admob:Interstitial Ad open.");
     });
-    events->closed.subscribe(
-        [post] { post("interstitial closed", [](Ads_Manager& m) { m.onAdmobInterstitialClosed(); }); });
-    events->impression.subscribe([post] {
-        post("interstitial impression", [](Ads_Manager& m) {
-            m.world().log().info("QV >> Admob:Interstitial Ad recorded an impression.");
-        });
+    listenNet2(e->closed, ad, "interstitial closed", [](Ads_Manager& m) { m.onAdmobInterstitialClosed(); });
+    listenNet2(e->impression, ad, "interstitial impression", [](Ads_Manager& m) {
+        m.world().log().info("QV >> Admob:Interstitial Ad recorded an impression.");
     });
-    events->clicked.subscribe([post] {
-        post("interstitial clicked", [](Ads_Manager& m) {
-            m.world().log().info("QV >> Admob:Interstitial Ad recorded a click.");
-            OppenApp_Not_Shown = true;
-        });
+    listenNet2(e->clicked, ad, "interstitial clicked", [](Ads_Manager& m) {
+        m.world().log().info("QV >> Admob:Interstitial Ad recorded a click.");
+        OppenApp_Not_Shown = true;
     });
-    events->showFailed.subscribe([post](const Net2::AdError& err) {
-        post("interstitial failed", [message = err.message](Ads_Manager& m) {
-            m.world().log().info("QV >> Admob:Interstitial Ad failed to show with error: " + message);
-        });
+    listenNet2(e->showFailed, ad, "interstitial show failed", [](Ads_Manager& m, const Net2::AdError& err) {
+        m.world().log().info("QV >> Admob:Interstitial Ad failed to show with error: " + err.message);
     });
-    events->paid.subscribe([post](const Net2::AdValue& value) {
-        post("interstitial paid", [value](Ads_Manager& m) {
-            m.world().log().info(paidText("Interstitial ad received a paid event.", value));
-        });
+    listenNet2(e->paid, ad, "interstitial paid", [](Ads_Manager& m, const Net2::AdValue& value) {
+        m.world().log().info(paidText("Interstitial ad received a paid event.", value));
     });
 }
 
@@ -799,19 +869,28 @@ void Ads_Manager::ShowAdmobAppOpenAd2() {
     showAdmobAppOpen(appOpen2_);
 }
 
+void Ads_Manager::DestroyAppOpenAd() {
+    destroyAppOpen(appOpen1_);
+}
+
+void Ads_Manager::DestroyAppOpenAd2() {
+    destroyAppOpen(appOpen2_);
+}
+
+void Ads_Manager::destroyAppOpen(AppOpenUnit& unit) {
+    if (!unit.ad) return;
+    net2().destroy(unit.ad);
+    unit.ad = {};
+}
+
 void Ads_Manager::loadAdmobAppOpen(AppOpenUnit& unit) {
-    const std::string& adUnitId =
-        &unit == &appOpen1_ ? ADMOB_ID.ADMOB_AppOpen_AD_ID : ADMOB_ID.ADMOB_AppOpen_AD_ID2;
     if (!admobInitialized_ || appOpenAvailable(unit) || !memoryGate()) return;
     if (!online() || !remote(&R::AdAppopen)) return;
     world().log().info(std::string("QV >> Admob: ") + unit.name + " : LoadRequest");
-    if (unit.ad) {
-        net2().destroy(unit.ad);
-        unit.ad = {};
-    }
+    destroyAppOpen(unit);
     AppOpenUnit* u = &unit;
     net2().loadAppOpen(
-        adUnitId, {},
+        ADMOB_ID.*unit.adUnitId, {},
         [post = handOff(), u](Net2::FullScreenAd ad, const std::optional<Net2::AdError>& error) {
             post("LoadAdmobOpenAd",
                  [u, ad, error](Ads_Manager& m) { m.onAdmobAppOpenLoaded(*u, ad, error); });
@@ -819,7 +898,7 @@ void Ads_Manager::loadAdmobAppOpen(AppOpenUnit& unit) {
 }
 
 void Ads_Manager::onAdmobAppOpenLoaded(AppOpenUnit& unit, Net2::FullScreenAd ad,
-                                       std::optional<Net2::AdError> error) {
+                                       const std::optional<Net2::AdError>& error) {
     eng::Log& log = world().log();
     const std::string prefix = std::string("QV >> Admob: ") + unit.name;
     if (error) {
@@ -831,15 +910,28 @@ void Ads_Manager::onAdmobAppOpenLoaded(AppOpenUnit& unit, Net2::FullScreenAd ad,
         return;
     }
     log.info(prefix + " : loaded. Please background the app and return.");
+    if (unit.ad != ad) destroyAppOpen(unit);
     unit.ad = ad;
     unit.expiresLocalUs = world().wallClock().localNowUs(world().time().realUs) + kAppOpenLifetimeUs;
-    if (auto events = net2().events(ad)) {
+    if (std::shared_ptr<Net2::FullScreenEvents> e = net2().events(ad)) {
         AppOpenUnit* u = &unit;
-        events->closed.subscribe([post = handOff(), u] {
-            post("app-open closed", [u](Ads_Manager& m) {
-                m.world().log().info(std::string("QV >> Admob: ") + u->name + " : closed : ");
-                m.loadAdmobAppOpen(*u);
-            });
+        const std::string lower = std::string("QV >> Admob: ") + unit.lower;
+        listenNet2(e->opened, ad, "app-open opened",
+                   [prefix](Ads_Manager& m) { m.world().log().info(prefix + " : opened : "); });
+        listenNet2(e->closed, ad, "app-open closed", [prefix, u](Ads_Manager& m) {
+            m.world().log().info(prefix + " : closed : ");
+            m.loadAdmobAppOpen(*u);
+        });
+        listenNet2(e->impression, ad, "app-open impression",
+                   [lower](Ads_Manager& m) { m.world().log().info(lower + " recorded an impression : "); });
+        listenNet2(e->clicked, ad, "app-open clicked",
+                   [lower](Ads_Manager& m) { m.world().log().info(lower + " recorded a click : "); });
+        listenNet2(e->showFailed, ad, "app-open show failed",
+                   [lower](Ads_Manager& m, const Net2::AdError& err) {
+                       m.world().log().info(lower + " failed to show with error: " + err.message);
+                   });
+        listenNet2(e->paid, ad, "app-open paid", [](Ads_Manager& m, const Net2::AdValue& value) {
+            m.world().log().info(paidText("App open ad received a paid event.", value));
         });
     }
     if (*unit.first) {

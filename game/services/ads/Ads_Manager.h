@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/services/MediationSdk.h"
 #include "engine/services/SecondAdsSdk.h"
@@ -120,8 +121,17 @@ public:
     void LoadAdmobAppOpenAd2();
     void ShowAdmobAppOpenAd();
     void ShowAdmobAppOpenAd2();
+    void ShowAdmobSmallBanner(int position);
+    void ShowAdmobSmallBanner();
+    void HideAdmobSmallBanner();
     void SetBannerPos(int position);
+    void DestroyBannerAd();
+    void DestroyInterstitialAd();
+    void DestroyAppOpenAd();
+    void DestroyAppOpenAd2();
+    bool IsBannerAdAvailable() const { return static_cast<bool>(banner_); }
     bool IsAdmobSmallBannerReady() const { return isSmallBannerLoaded; }
+    bool IsInterstitialAdAvailable() { return IsInterstitialAdReady(); }
     bool IsInterstitialAdReady();
     bool IsAppOpenAdAvailable();
     bool IsAppOpenAdAvailable2();
@@ -146,6 +156,7 @@ private:
         const char* lower;  // "App open ad" or "App open ad2"
         const char* firstLog;
         bool* first;
+        std::string AdmobId::*adUnitId;
         eng::SecondAdsSdk::FullScreenAd ad;
         int64_t expiresLocalUs = 0;
     };
@@ -161,6 +172,11 @@ private:
     HandOff handOff();
     template <class Event, class Fn>
     void listen(Event& event, const char* what, Fn fn);
+    // A second-network ad's event, handed to the main loop; `fn` runs only while `ad` is held.
+    template <class Ad, class Fn, class... Args>
+    void listenNet2(eng::Event<Args...>& event, Ad ad, const char* what, Fn fn);
+    bool holds(eng::SecondAdsSdk::BannerView view) const;
+    bool holds(eng::SecondAdsSdk::FullScreenAd ad) const;
 
     // The loaded, failed and clicked handlers of a banner or the MRec; the loaded flag follows them.
     struct ViewHandlers {
@@ -168,6 +184,7 @@ private:
         const char* loaded;
         const char* failed;
         const char* clicked;
+        std::string Ads_Manager::*unit;  // the handlers act on this unit's events only
         bool Ads_Manager::*flag;
         void (Ads_Manager::*showOnLoad)();  // with isShowBanner; none for the MRec
     };
@@ -183,21 +200,25 @@ private:
     void OnInterstitialDismissedEvent();
     void appOpenAfterInterstitial();
     void OnRewardedAdReceivedRewardEvent();
+    void LoadAdmobBannerAd(const std::string& adUnitId);
+    bool admobBannerShowable() const;
+    void LoadInterAd(const std::string& adUnitId);
+    void onAdmobInterstitialLoaded(eng::SecondAdsSdk::FullScreenAd ad,
+                                   const std::optional<eng::SecondAdsSdk::AdError>& error);
+    void onAdmobInterstitialClosed();
     void showAdmobAppOpen(AppOpenUnit& unit);
     void loadAdmobAppOpen(AppOpenUnit& unit);
+    void destroyAppOpen(AppOpenUnit& unit);
     void onAdmobAppOpenLoaded(AppOpenUnit& unit, eng::SecondAdsSdk::FullScreenAd ad,
-                              std::optional<eng::SecondAdsSdk::AdError> error);
+                              const std::optional<eng::SecondAdsSdk::AdError>& error);
     bool appOpenAvailable(AppOpenUnit& unit);
-    void onAdmobInterstitialLoaded(eng::SecondAdsSdk::FullScreenAd ad,
-                                   std::optional<eng::SecondAdsSdk::AdError> error);
-    void onAdmobInterstitialClosed();
-    void DestroyBannerAd();
 
     bool duplicate_ = false;
     bool started_ = false;
     bool readyDone_ = false;
     bool admobStarted_ = false;
     bool admobInitialized_ = false;
+    bool isAdmobBannerInitialized_ = false;
     bool isBannerShowing_ = false;
     bool isBanner2Showing_ = false;
     bool isMRecShowing_ = false;
@@ -211,8 +232,20 @@ private:
     eng::SecondAdsSdk::Position admobBannerPos_ = eng::SecondAdsSdk::Position::Top;
     eng::SecondAdsSdk::BannerView banner_;
     eng::SecondAdsSdk::FullScreenAd interstitialAd_;
-    AppOpenUnit appOpen1_{"AppOpen Ad", "App open ad", "FirstOpen AppOpen Ad", &firstOpen, {}, 0};
-    AppOpenUnit appOpen2_{"AppOpen Ad2", "App open ad2", "FirstOpen AppOpen Ad2", &firstOpen2, {}, 0};
+    AppOpenUnit appOpen1_{"AppOpen Ad",
+                          "App open ad",
+                          "FirstOpen AppOpen Ad",
+                          &firstOpen,
+                          &AdmobId::ADMOB_AppOpen_AD_ID,
+                          {},
+                          0};
+    AppOpenUnit appOpen2_{"AppOpen Ad2",
+                          "App open ad2",
+                          "FirstOpen AppOpen Ad2",
+                          &firstOpen2,
+                          &AdmobId::ADMOB_AppOpen_AD_ID2,
+                          {},
+                          0};
 };
 
 }  // namespace game

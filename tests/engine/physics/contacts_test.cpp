@@ -39,6 +39,54 @@ TEST_F(Contacts, TriggerEnterStayExitAcrossSteps) {
     EXPECT_EQ(step(), "");
 }
 
+TEST_F(Contacts, AStaticTriggerMovedByCodeMeetsWhatStandsStill) {
+    struct Case {
+        const char* what;
+        std::function<Object*(test::PhysicsTest&)> make;
+    };
+    const Case cases[] = {
+        {"kinematic body",
+         [](test::PhysicsTest& t) {
+             Object* o = t.sphere("Still", {3, 0, 0});
+             t.body(o)->setKinematic(true);
+             return o;
+         }},
+        {"controller",
+         [](test::PhysicsTest& t) {
+             Object* o = t.w.createObject("Still");
+             o->transform().setPosition({3, -1, 0});
+             o->add<CharacterController>()->setRadius(0.5f);
+             return o;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        Object* still = c.make(*this);
+        listen(still, "still");
+        frames(10);  // both settle
+        // the zone (2 m wide) sweeps in steps of 0.1 m over the other standing at x = 3
+        std::vector<std::pair<std::string, float>> seen;
+        for (int i = 1; i <= 60; ++i) {
+            const float x = 0.1f * static_cast<float>(i);
+            zone->transform().setPosition({x, 0, 0});
+            const std::string events = step();
+            for (const char* e : {"enter", "exit"})
+                if (events.find(std::string("zone.") + e + "(Still)") != std::string::npos)
+                    seen.push_back({e, x});
+        }
+        // the surfaces meet at x = 1.5 and part at x = 4.5: each event within two steps of that
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0].first, "enter");
+        EXPECT_NEAR(seen[0].second, 1.6f, 0.11f);
+        EXPECT_EQ(seen[1].first, "exit");
+        EXPECT_NEAR(seen[1].second, 4.6f, 0.11f);
+        w.destroy(still);
+        zone->transform().setPosition({0, 0, 0});
+        frames(2);
+    }
+}
+
 TEST_F(Contacts, NothingHappensWhileTimeIsStopped) {
     w.setTimeScale(0.0f);
     mover->transform().setPosition({0, 0, 0});

@@ -8,45 +8,7 @@ using game::Ads_Manager;
 
 namespace {
 
-class Ads : public test::AdsWorld {
-protected:
-    // A component that asks for a rewarded ad and counts its payouts.
-    struct Asker : eng::Component {};
-    int paid = 0;
-    Asker* asker() {
-        if (!asker_) asker_ = make("Asker")->add<Asker>();
-        return asker_.get();
-    }
-    void askReward() {
-        ads->ShowRewardedVideo(*asker(), [this] { ++paid; });
-    }
-    void ad(const std::string& step) {
-        std::string why;
-        ASSERT_TRUE(svc.hub().applyAdStep(words(step), why)) << why;
-        frame();
-    }
-    static std::vector<std::string> words(const std::string& s) {
-        std::vector<std::string> out;
-        std::string cur;
-        for (char c : s + " ") {
-            if (c != ' ') {
-                cur += c;
-            } else if (!cur.empty()) {
-                out.push_back(cur);
-                cur.clear();
-            }
-        }
-        return out;
-    }
-    void registerUnits() {
-        svc.hub().registerAdFormat("interstitial", "inter-unit");
-        svc.hub().registerAdFormat("rewarded", "reward-unit");
-        svc.hub().registerAdFormat("appopen", "appopen-unit");
-    }
-
-private:
-    eng::Handle<Asker> asker_;
-};
+class Ads : public test::AdsWorld {};
 
 TEST_F(Ads, TheMemoryGateOpensAbove1024MB) {
     for (int mb : {512, 1024, 1025, 4096}) {

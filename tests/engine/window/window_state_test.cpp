@@ -1,0 +1,251 @@
+// What the window reads from the world and what it feeds back, without a display.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Joystick.h"
+#include "engine/input/TouchButton.h"
+#include "engine/input/TouchInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/window/SceneShapes.h"
+#include "engine/window/ToneSynth.h"
+#include "engine/window/UiLayout.h"
+#include "engine/window/WindowInput.h"
+#include "tests/engine/present/ui_support.h"
+
+using namespace eng;
+
+namespace {
+
+// Where a world point lands in OpenGL's normalised device coordinates.
+glm::vec3 ndc(const SceneShapes& s, glm::vec3 p) {
+    glm::vec4 c = s.projection * s.view * glm::vec4(p, 1.0f);
+    return glm::vec3(c) / c.w;
+}
+
+}  // namespace
+
+TEST(WindowScene, TheViewMatchesTheEngineCameraAndShapesKeepTheirPose) {
+    uitest::UiScene s;
+    Object* cam = s.w.createObject("Cam");
+    cam->tag = "MainCamera";
+    cam->transform().setPosition({1, 2, 3});
+    cam->transform().setEulerAngles({0, 90, 0});  // looking along +X
+    Camera* camera = cam->add<Camera>();
+
+    Object* crate = s.w.createObject("Crate");
+    crate->tag = "Items";
+    crate->transform().setPosition({6, 2, 3});
+    crate->transform().setEulerAngles({0, 30, 0});
+    crate->add<BoxCollider>()->setSize({2, 1, 4});
+    Object* zone = s.w.createObject("Zone");
+    auto* sphere = zone->add<SphereCollider>();
+    sphere->setTrigger(true);
+    Object* off = s.w.createObject("Off");
+    off->add<BoxCollider>()->setEnabled(false);
+    Object* sun = s.w.createObject("Sun");
+    sun->transform().setEulerAngles({90, 0, 0});  // pointing down
+    auto* light = sun->add<Light>();
+    light->type = LightType::Directional;
+    light->intensity = 0.5f;
+
+    const float aspect = 16.0f / 9.0f;
+    SceneShapes shapes = SceneShapes::collect(s.w, aspect);
+    ASSERT_TRUE(shapes.hasCamera);
+    ASSERT_EQ(shapes.boxes.size(), 2u);  // the disabled collider is not drawn
+    const ShapeBox& box = shapes.boxes[0];
+    EXPECT_NEAR(glm::distance(box.center, glm::vec3(6, 2, 3)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(box.halfExtents, glm::vec3(1, 0.5f, 2)), 0.0f, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(box.rotation, eulerToQuat({0, 30, 0}))), 1.0f, 1e-4f);
+    EXPECT_FALSE(box.trigger);
+    EXPECT_TRUE(shapes.boxes[1].trigger);
+    EXPECT_EQ(box.color, colorOfName("Items"));  // by tag
+    EXPECT_NEAR(glm::distance(shapes.lightDirection, glm::vec3(0, -1, 0)), 0.0f, 1e-4f);
+    EXPECT_NEAR(shapes.lightColor.r, 0.5f, 1e-6f);
+
+    // the window's projection puts every point where the engine's camera says it is on screen
+    s.w.platform().setScreenSize(1600, 900);
+    for (glm::vec3 p : {glm::vec3(6, 2, 3), glm::vec3(6, 3, 5), glm::vec3(9, 0, 1), glm::vec3(4, 2.5f, 2)}) {
+        glm::vec3 screen = camera->worldToScreenPoint(p);
+        glm::vec3 d = ndc(shapes, p);
+        EXPECT_NEAR((d.x + 1) * 0.5f * 1600, screen.x, 0.5f) << p.x << " " << p.y << " " << p.z;
+        EXPECT_NEAR((d.y + 1) * 0.5f * 900, screen.y, 0.5f) << p.x << " " << p.y << " " << p.z;
+        EXPECT_LT(std::abs(d.z), 1.0f);  // inside the clip planes
+    }
+}
+
+TEST(WindowScene, TheRigsBareObjectsAndHeldCollidersAreDrawnButNotItsBody) {
+    uitest::UiScene s;
+    Object* rig = s.w.createObject("Player");
+    rig->tag = "Player";
+    rig->add<BoxCollider>();  // the body: it would fill the view
+    Object* hands = s.w.createObject("Hands", rig);
+    hands->add<Camera>();  // not bare
+    Object* phone = s.w.createObject("Phone", hands);
+    phone->transform().setLocalPosition({0, 1, 0});
+    Object* bar = s.w.createObject("CrowBar", hands);
+    bar->add<BoxCollider>()->setEnabled(false);  // held: its collider is off
+    Object* hidden = s.w.createObject("Gun", hands);
+    hidden->setActive(false);
+
+    SceneShapes shapes = SceneShapes::collect(s.w, 1.0f);
+    EXPECT_FALSE(shapes.hasCamera);  // not tagged MainCamera
+    ASSERT_EQ(shapes.boxes.size(), 2u);
+    std::vector<glm::vec4> colors = {shapes.boxes[0].color, shapes.boxes[1].color};
+    EXPECT_NE(std::find(colors.begin(), colors.end(), colorOfName("Phone")), colors.end());
+    EXPECT_NE(std::find(colors.begin(), colors.end(), colorOfName("CrowBar")), colors.end());
+}
+
+TEST(WindowUi, ItemsFollowTheDrawOrderAndOnlyShownOnesAreListed) {
+    uitest::UiScene s;
+    auto canvas = [&](const char* name, int order) {
+        Object* o = s.w.createObject(name);
+        o->add<Canvas>()->sortOrder = order;
+        return o;
+    };
+    Object* front = canvas("Front", 5);
+    Object* back = canvas("Back", 0);
+    Object* off = canvas("Off", 9);
+    off->get<Canvas>()->setEnabled(false);
+    s.element("Hidden", off, {0, 0}, {10, 10})->add<Image>();
+
+    Object* play = s.element("Play", front, {100, 50}, {160, 60});
+    play->add<Image>();
+    play->add<Button>();
+    Object* label = s.element("Label", play, {0, 0}, {160, 60});
+    label->add<Text>()->text = "Play";
+    Object* locked = s.element("Locked", front, {0, 0}, {50, 50});
+    locked->add<Image>();
+    locked->add<Button>()->interactable = false;
+    Object* panel = s.element("Panel", back, {0, 0}, {800, 600});
+    panel->add<Image>()->color = {0, 0, 1, 1};
+    Object* gone = s.element("Gone", back, {0, 0}, {1, 1});
+    gone->add<Image>();
+    gone->setActive(false);
+
+    UiLayout ui = UiLayout::collect(s.w);
+    std::vector<std::string> names;
+    for (const UiItem& it : ui.items)
+        names.push_back(it.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Panel", "Play", "Label", "Locked"}));
+    const UiItem& playItem = ui.items[1];
+    EXPECT_EQ(playItem.corners[0], glm::vec2(400 + 100 - 80, 300 + 50 - 30));
+    EXPECT_EQ(playItem.corners[2], glm::vec2(400 + 100 + 80, 300 + 50 + 30));
+    EXPECT_EQ(ui.items[2].text, "Play");
+    EXPECT_TRUE(ui.items[2].usable);  // the label taps the button above it
+    EXPECT_FALSE(ui.items[3].usable);
+    EXPECT_EQ(ui.items[0].color, glm::vec4(0, 0, 1, 1));
+
+    auto usable = ui.usableControls();
+    ASSERT_EQ(usable.size(), 1u);
+    EXPECT_EQ(usable[0].get(), play->get<Button>());
+}
+
+TEST(WindowInput, KeysAndClicksReachTheTouchKitAndTheUiAsFingersWould) {
+    uitest::UiScene s;
+    Object* hud = s.w.createObject("Hud");
+    hud->add<Canvas>();
+    s.w.createObject("Walk", hud)->add<Joystick>()->joystickName = "Walk";
+    s.w.createObject("Drive", hud)->add<Joystick>()->joystickName = "Drive";
+    Object* fire = s.w.createObject("FireBtn", hud);
+    fire->add<TouchButton>()->buttonName = "Fire";
+    fire->setActive(false);
+    Object* play = s.element("Play", hud, {0, 0}, {100, 100});
+    play->add<Image>();
+    play->add<Button>()->onClick = {s.bind("note", std::string("played"))};
+    auto& touch = s.w.system<TouchInput>();
+
+    WindowInput input;
+    InputFrame walk;
+    walk.stick = {1, 1};
+    walk.taps = {{400, 300}, {10, 10}};  // on the button, then on nothing
+    walk.buttons = {{"Fire", true}};
+    std::vector<std::string> said = input.apply(s.w, walk);
+    for (const char* stick : {"Walk", "Drive"})
+        EXPECT_NEAR(touch.joystick(stick).x, std::sqrt(0.5f), 1e-5f) << stick;
+    EXPECT_EQ(s.joined(), "played");
+    EXPECT_FALSE(touch.getButton("Fire"));
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("cannot press Fire"), std::string::npos) << said[0];
+
+    fire->setActive(true);
+    InputFrame press;
+    press.stick = {1, 1};
+    press.buttons = {{"Fire", true}};
+    press.controls = {Handle<Selectable>(play->get<Button>())};
+    EXPECT_TRUE(input.apply(s.w, press).empty());
+    EXPECT_TRUE(touch.getButton("Fire"));
+    EXPECT_EQ(s.joined(), "played played");
+
+    InputFrame rest;
+    rest.buttons = {{"Fire", false}};
+    input.apply(s.w, rest);
+    EXPECT_FALSE(touch.getButton("Fire"));
+    EXPECT_EQ(touch.joystick("Walk"), glm::vec2(0.0f));
+}
+
+TEST(WindowSound, EachClipHasItsOwnPitchAndATonePlaysOnlyItsLength) {
+    const char* clips[] = {"gun_shot", "ringtone", "door_open", "alarm"};
+    for (const char* c : clips) {
+        EXPECT_EQ(ToneSynth::pitchOf(c), ToneSynth::pitchOf(std::string(c)));
+        EXPECT_GE(ToneSynth::pitchOf(c), 220.0f);
+        EXPECT_LT(ToneSynth::pitchOf(c), 880.0f);
+    }
+    const int rate = 8000;
+    ToneSynth synth(rate);
+    synth.start("gun_shot", 0.0f, 0.3f);  // muted: nothing sounds
+    EXPECT_TRUE(synth.silent());
+    synth.start("gun_shot", 1.0f, 0.1f);
+    synth.start("alarm", 1.0f, 30.0f);  // a long clip still makes a short tone
+    std::vector<float> buf(static_cast<std::size_t>(rate));
+    synth.mix(buf.data(), rate / 20);
+    float peak = 0;
+    for (int i = 0; i < rate / 20; ++i)
+        peak = std::max(peak, std::abs(buf[static_cast<std::size_t>(i)]));
+    EXPECT_GT(peak, 0.05f);
+    EXPECT_LE(peak, 1.0f);
+    synth.mix(buf.data(), static_cast<int>(ToneSynth::maxSeconds * rate));
+    EXPECT_TRUE(synth.silent());
+    synth.mix(buf.data(), 100);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(buf[static_cast<std::size_t>(i)], 0.0f);
+}
+
+TEST(WindowInput, TypingGoesIntoTheTappedFieldAndEnterEndsTheEdit) {
+    uitest::UiScene s;
+    Object* canvas = s.w.createObject("Canvas");
+    canvas->add<Canvas>();
+    Object* name = s.element("Name", canvas, {0, 0}, {200, 40});
+    name->add<Image>();
+    auto* field = name->add<InputField>();
+    field->onEndEdit = {s.bind("text")};
+
+    WindowInput input;
+    InputFrame tap;
+    tap.taps = {{400, 300}};
+    tap.typed = "ignored";  // nothing has the focus before the tap lands
+    input.apply(s.w, tap);
+    EXPECT_EQ(field->text(), "");
+    InputFrame typing;
+    typing.typed = "Zoë";
+    input.apply(s.w, typing);
+    InputFrame fix;
+    fix.erase = 1;  // the whole "ë", not half of it
+    fix.typed = "e!";
+    fix.submit = true;
+    input.apply(s.w, fix);
+    EXPECT_EQ(field->text(), "Zoe!");
+    EXPECT_EQ(s.joined(), "text:Zoe!");
+    EXPECT_EQ(s.w.system<UiSystem>().focused(), nullptr);
+}
