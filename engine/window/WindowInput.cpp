@@ -53,7 +53,7 @@ std::vector<std::string> WindowInput::apply(World& world, const InputFrame& in) 
                 said.push_back("cannot press " + e.button + ": " + why);
         }
         auto& ui = world.system<UiSystem>();
-        // typed into the field that had the focus while the keys went down, before a tap moves it
+        // typed into the field that had the focus while the keys went down, before a tap moves the focus
         if (InputField* f = ui.focused(); f && (in.erase > 0 || !in.typed.empty() || in.submit)) {
             std::string text = f->text();
             for (int i = 0; i < in.erase && !text.empty(); ++i) {
@@ -65,20 +65,10 @@ std::vector<std::string> WindowInput::apply(World& world, const InputFrame& in) 
             f->setText(text + in.typed);
             if (in.submit) ui.focus(nullptr);
         }
-        for (glm::vec2 p : in.taps) {
-            UiHit hit = ui.tapAt(p);
-            if (!hit.target) continue;
-            Object* o = hit.target.get();
-            std::string name = o ? o->path() : "?";
-            if (!hit.receiver)
-                said.push_back("tap on " + name + " (no button)");
-            else if (!hit.delivered)
-                said.push_back("tap on " + name + " refused");
-        }
         for (const Handle<Selectable>& c : in.controls) {
             Selectable* s = c.get();
             if (!s) continue;
-            if (!ui.press(*s)) said.push_back("cannot tap " + s->object().path());
+            if (!ui.press(*s)) said.push_back("cannot tap " + s->object().path() + ": " + s->whyNotUsable());
         }
     });
     return said;
