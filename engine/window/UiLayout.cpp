@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr float kCellAspect = 2.5f;  // width / height a grid cell aims at
 constexpr float kGap = 3.0f;         // pixels between cells
+// a canvas in the world at 10 m, in screen pixels (nearer is larger)
+constexpr float kWorldCanvasWidth = 240.0f;
+constexpr float kWorldCanvasHeight = 80.0f;
 
 struct Box {
     glm::vec2 min{0.0f}, max{0.0f};
@@ -77,6 +81,15 @@ public:
         f.kit = uiFrameOf(*roots.front());
         f.drawn = {glm::vec2(0.0f), size};
         group(roots, f, true);
+    }
+
+    // A canvas on an object in the world, drawn around that object's place on the screen.
+    void world(const Object& canvas, const Box& box) {
+        if (!hasContent(canvas)) return;
+        Frame f;
+        f.kit = uiFrameOf(canvas);
+        f.drawn = box;
+        element(canvas, f, box);
     }
 
 private:
@@ -215,13 +228,24 @@ UiLayout UiLayout::collect(World& world) {
         if (c->enabled() && c->isRootCanvas() && !c->object().isTemplate()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    std::vector<const Object*> objects;
+    // a canvas at the top of the tree lies over the screen; one on an object of the world (a sign,
+    // a marker) stands where that object is seen
+    std::vector<const Object*> overScreen, inWorld;
     for (Canvas* c : roots)
-        objects.push_back(&c->object());
+        (c->object().parent() ? inWorld : overScreen).push_back(&c->object());
     UiLayout layout;
-    Builder(layout.items)
-        .screen(objects, glm::vec2(static_cast<float>(world.platform().screenWidth()),
-                                   static_cast<float>(world.platform().screenHeight())));
+    Builder build(layout.items);
+    build.screen(overScreen, glm::vec2(static_cast<float>(world.platform().screenWidth()),
+                                       static_cast<float>(world.platform().screenHeight())));
+    const Camera* cam = Camera::main(world);
+    for (const Object* o : inWorld) {
+        if (!cam) break;
+        const glm::vec3 p = cam->worldToScreenPoint(o->transform().position());
+        if (p.z < cam->nearClipPlane) continue;  // behind the camera
+        const float scale = std::clamp(10.0f / p.z, 0.3f, 1.5f);
+        const glm::vec2 half = glm::vec2(kWorldCanvasWidth, kWorldCanvasHeight) * 0.5f * scale;
+        build.world(*o, Box{glm::vec2(p) - half, glm::vec2(p) + half});
+    }
     return layout;
 }
 

@@ -11,6 +11,8 @@
 // rectangle as the cells of a grid, in tree order (an unplaced object that draws nothing itself, a
 // bare container, hands its children to that grid), each moved by the kit's offset of it. A tap is
 // resolved on this drawn layout (controlAt), so a click reaches the button where the player sees it.
+// A canvas on an object of the world (a sign, a marker: its object has a parent) is drawn where the
+// main camera sees that object, smaller with distance, and not at all behind the camera.
 #include <array>
 #include <glm/glm.hpp>
 #include <string>

@@ -332,3 +332,27 @@ TEST(WindowInput, TypingGoesIntoTheTappedFieldAndEnterEndsTheEdit) {
     EXPECT_EQ(s.joined(), "text:Zoe!");
     EXPECT_EQ(s.w.system<UiSystem>().focused(), nullptr);
 }
+
+TEST(WindowUi, ACanvasInTheWorldIsDrawnWhereTheCameraSeesItsObject) {
+    uitest::UiScene s;
+    Object* cam = s.w.createObject("Cam");
+    cam->tag = "MainCamera";
+    Camera* camera = cam->add<Camera>();  // at the origin, looking along +Z
+    auto sign = [&](const char* name, glm::vec3 at) {
+        Object* holder = s.w.createObject(std::string(name) + "Post");
+        holder->transform().setPosition(at);
+        Object* c = s.w.createObject(name, holder);
+        c->add<Canvas>();
+        c->add<Image>();
+        return c;
+    };
+    sign("Ahead", {2, 1, 10});
+    sign("Behind", {0, 0, -10});
+
+    UiLayout ui = UiLayout::collect(s.w);
+    ASSERT_EQ(ui.items.size(), 1u);
+    EXPECT_EQ(ui.items[0].name, "Ahead");
+    const glm::vec2 centre = (ui.items[0].corners[0] + ui.items[0].corners[2]) * 0.5f;
+    const glm::vec3 seen = camera->worldToScreenPoint({2, 1, 10});
+    EXPECT_LT(glm::distance(centre, glm::vec2(seen)), 1e-3f);
+}
