@@ -149,8 +149,9 @@ private:
         for (int i = 0; i < n; ++i) {
             const Object& c = *cells[static_cast<std::size_t>(i)];
             // top-left first, rows downwards
-            const glm::vec2 at(self.drawn.min.x + cell.x * static_cast<float>(i % cols),
-                               self.drawn.max.y - cell.y * static_cast<float>(i / cols + 1));
+            const int col = i % cols, row = i / cols;
+            const glm::vec2 at(self.drawn.min.x + cell.x * static_cast<float>(col),
+                               self.drawn.max.y - cell.y * static_cast<float>(row + 1));
             // the kit's offset of the child from its parent (a tween sliding a panel in, say)
             glm::vec2 offset(0.0f);
             if (c.parent()) offset = uiFrameOf(c).screenCenter() - uiFrameOf(*c.parent()).screenCenter();
