@@ -20,6 +20,9 @@ if ! { cmake --preset fuzz && cmake --build --preset fuzz -j "${NT_JOBS:-3}"; } 
   echo "The build failed; the whole output is in $log." >&2
   exit 1
 fi
+# the targets write their inputs to a scratch folder under TMPDIR: in memory where there is one, since
+# the preference target syncs its store
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 status=0
 for t in "${targets[@]}"; do
   corpus=build/fuzz/corpus/$t

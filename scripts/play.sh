@@ -41,6 +41,7 @@ scripts=(
   coin_wheel    # the menu's coin wheel spins, pays its slice and a rewarded video brings the spin back
   money_wheel   # the menu's money wheel charges 300 a spin and pays its slot
   return_notification  # the app in the background schedules the return notification, back cancels it
+  net2_app_open  # the second ad network's two app-open units on focus returns and after its interstitial
 )
 failed=0
 for name in "${scripts[@]}"; do
