@@ -5,6 +5,8 @@
 # input in build/fuzz/crashes/<target>/ and makes the script fail; keep such an input in
 # tests/fuzz/crashes/<target>/ once fixed, and every test run replays it.
 #   bash scripts/fuzz.sh [SECONDS] [TARGET ...]     targets: scene prefs play remote
+# The preset leaves out -fsanitize=function: with coverage instrumentation clang 14 fails to assemble
+# some routine code with it ("Cannot represent a difference across sections").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
