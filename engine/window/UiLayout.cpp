@@ -128,13 +128,7 @@ private:
     // themselves): unplaced ones in one grid over the frame's rectangle, then the placed ones.
     void group(const std::vector<const Object*>& containers, const Frame& self, bool containersAreCells) {
         std::vector<const Object*> cells;
-        for (const Object* c : containers) {
-            if (containersAreCells)
-                consider(*c, cells);
-            else
-                for (const auto& child : c->children())
-                    consider(*child, cells);
-        }
+        forContent(containers, containersAreCells, [&](const Object& c) { consider(c, cells); });
         const int n = static_cast<int>(cells.size());
         const glm::vec2 size = self.drawn.size();
         int cols = 1;
@@ -157,12 +151,18 @@ private:
             if (c.parent()) offset = uiFrameOf(c).screenCenter() - uiFrameOf(*c.parent()).screenCenter();
             element(c, self, Box{at + gap * 0.5f + offset, at + cell - gap * 0.5f + offset});
         }
+        forContent(containers, containersAreCells, [&](const Object& c) { placedIn(c, self); });
+    }
+
+    // Each container itself, or each of its children.
+    template <class F>
+    static void forContent(const std::vector<const Object*>& containers, bool themselves, F&& f) {
         for (const Object* c : containers) {
-            if (containersAreCells)
-                placedIn(*c, self);
+            if (themselves)
+                f(*c);
             else
                 for (const auto& child : c->children())
-                    placedIn(*child, self);
+                    f(*child);
         }
     }
 
