@@ -105,6 +105,7 @@ struct BadInput {
     const char* args;    // flags, or
     const char* script;  // a one-line script
     const char* says;
+    long lines = 1;  // lines printed besides a script's scene load
 };
 
 TEST(PlayRunner, BadInputIsOneClearErrorAndExitsTwo) {
@@ -114,8 +115,10 @@ TEST(PlayRunner, BadInputIsOneClearErrorAndExitsTwo) {
         {"--ads sometimes", nullptr, "--ads: sometimes not in {auto,off,script}"},
         {"--scene 9", nullptr, "--scene 9: no such build index"},
         {"--scene 4294967296", nullptr, "--scene: 4294967296 is not a build index"},
-        {"--scene 2", nullptr, "prefabs/Self.json: /A/Again: prefab: prefab includes itself: Self -> Self"},
-        {"--scene 3", nullptr, "far.json: /Far: layer: expected a layer 0..31, got 4294967296"},
+        // a run without a script prints its transcript: the error there, and on standard error
+        {"--scene 2", nullptr, "prefabs/Self.json: /A/Again: prefab: prefab includes itself: Self -> Self",
+         2},
+        {"--scene 3", nullptr, "far.json: /Far: layer: expected a layer 0..31, got 4294967296", 2},
         {"--scene -1", nullptr, "--scene: -1 is not a build index"},
         {"--memory 4294967296", nullptr, "--memory: 4294967296 is not a whole number of megabytes"},
         {"--seed -1", nullptr, "--seed: -1 is not a whole number"},
@@ -181,7 +184,7 @@ TEST(PlayRunner, BadInputIsOneClearErrorAndExitsTwo) {
         EXPECT_NE(r.output.find(c.says), std::string::npos) << what << ": " << r.output;
         // one line, or for a script the scene load and one line: nothing played
         const long lines = std::count(r.output.begin(), r.output.end(), '\n');
-        EXPECT_EQ(lines, c.args ? 1 : 2) << what << ": " << r.output;
+        EXPECT_EQ(lines, c.args ? c.lines : c.lines + 1) << what << ": " << r.output;
     }
 }
 
@@ -207,10 +210,23 @@ TEST(PlayRunner, AWarningOrErrorNoExpectationMatchedFailsTheRun) {
     EXPECT_NE(bare.output.find("remote values file"), std::string::npos) << bare.output;
 }
 
+// A run without a script prints its transcript, --transcript or not; a script run only with it.
 TEST(PlayRunner, WithoutAScriptItRunsForTheGivenTimeAndPrintsTheTranscript) {
-    GameRun r = runGame("--frames 5 --transcript");
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("scene 0 \"Start\" loaded"), std::string::npos) << r.output;
+    const struct {
+        std::string args;
+        bool transcript;
+    } cases[] = {
+        {"--frames 5", true},
+        {"--frames 5 --transcript", true},
+        {"--script " + script("pass.play"), false},
+        {"--transcript --script " + script("pass.play"), true},
+    };
+    for (const auto& c : cases) {
+        GameRun r = runGame(c.args);
+        EXPECT_EQ(r.status, 0) << c.args << ": " << r.output;
+        EXPECT_EQ(r.output.find("scene 0 \"Start\" loaded") != std::string::npos, c.transcript)
+            << c.args << ": " << r.output;
+    }
 }
 
 // The story in the transcript: one line per change of the objective line, of the player's health and
