@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -14,16 +16,18 @@ struct GameRun {
 };
 
 // With a store of the test's own unless store is false; on the runner's test scenes unless
-// testScenes is false (then the game's own).
-GameRun runGame(const std::string& args, bool store = true, bool testScenes = true) {
+// testScenes is false (then the game's own); `env` is NAME=VALUE settings (or -u NAME) for `env`.
+GameRun runGame(const std::string& args, bool store = true, bool testScenes = true,
+                const std::string& env = "") {
     std::string data = std::string(NT_SOURCE_DIR) + "/tests/data/runner";
     // ctest runs the tests in parallel: a store of each test's own
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string db = std::string(NT_BINARY_DIR) + "/runner-" + test->name() + ".db";
     for (const char* end : {"", "-wal", "-shm"})
         std::remove((db + end).c_str());
-    std::string cmd = std::string(NT_GAME_EXE) + (testScenes ? " --scenes " + data : "") +
-                      (store ? " --prefs " + db : "") + " " + args + " 2>&1";
+    std::string cmd = (env.empty() ? "" : "env " + env + " ") + std::string(NT_GAME_EXE) +
+                      (testScenes ? " --scenes " + data : "") + (store ? " --prefs " + db : "") + " " + args +
+                      " 2>&1";
     GameRun r{0, {}};
     FILE* p = popen(cmd.c_str(), "r");
     std::array<char, 512> buf{};
@@ -226,6 +230,39 @@ TEST(PlayRunner, WithoutAScriptItRunsForTheGivenTimeAndPrintsTheTranscript) {
         EXPECT_EQ(r.status, 0) << c.args << ": " << r.output;
         EXPECT_EQ(r.output.find("scene 0 \"Start\" loaded") != std::string::npos, c.transcript)
             << c.args << ": " << r.output;
+    }
+}
+
+// The ad units come from config/secrets.json and the NT_ variables, which win; NT_SECRETS names
+// another file in place of the first, or "none" for neither (how the tests run). What the
+// interstitial's revenue reports as its unit shows which was used.
+TEST(PlayRunner, TheSecretsComeFromTheFileNT_SECRETSNamesOrFromNowhere) {
+    const std::string dir = std::string(NT_BINARY_DIR) + "/runner-secrets";
+    std::filesystem::create_directories(dir);
+    const std::string file = dir + "/secrets.json";
+    std::ofstream(file) << R"({"ad_units": {"interstitial": "unit-from-file"}})";
+    const struct {
+        std::string env;
+        const char* unit;
+        const char* error;  // said on standard error, and expected by the script
+    } cases[] = {
+        {"-u NT_AD_UNIT_INTERSTITIAL NT_SECRETS=" + file, "unit-from-file", nullptr},
+        {"NT_SECRETS=" + file + " NT_AD_UNIT_INTERSTITIAL=unit-from-env", "unit-from-env", nullptr},
+        {"NT_SECRETS=none NT_AD_UNIT_INTERSTITIAL=unit-from-env", "max-interstitial", nullptr},
+        {"-u NT_AD_UNIT_INTERSTITIAL NT_SECRETS=" + dir + "/missing.json", "max-interstitial",
+         "missing.json' does not exist; no secrets are used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.env);
+        std::string text =
+            "remote AdInter true\nremote firstmax true\npref ConsentAd 1\nwait 7.2\n"
+            "tap /MenuCanvas/MainPanel/PlayBtn\nwait 10.6\n"
+            "expect event ad_impression ad_platform=AppLovin ad_source=AutoNetwork ad_unit_name=" +
+            std::string(c.unit) + " ad_format=INTER value=0.0025 currency=USD\n";
+        if (c.error) text += "expect log \"" + std::string(c.error) + "\"\n";
+        GameRun r = runGame("--script " + writeScript("secrets", text), true, false, c.env);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_EQ(r.output.find("error: ") != std::string::npos, c.error != nullptr) << r.output;
     }
 }
 
