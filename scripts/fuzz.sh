@@ -5,6 +5,8 @@
 # input in build/fuzz/crashes/<target>/ and makes the script fail; keep such an input in
 # tests/fuzz/crashes/<target>/ once fixed, and every test run replays it.
 #   bash scripts/fuzz.sh [SECONDS] [TARGET ...]     targets: scene prefs play remote
+# The preset leaves out -fsanitize=function: with coverage instrumentation clang 14 fails to assemble
+# some routine code with it ("Cannot represent a difference across sections").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
@@ -20,6 +22,9 @@ if ! { cmake --preset fuzz && cmake --build --preset fuzz -j "${NT_JOBS:-3}"; } 
   echo "The build failed; the whole output is in $log." >&2
   exit 1
 fi
+# the targets write their inputs to a scratch folder under TMPDIR: in memory where there is one, since
+# the preference target syncs its store
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 status=0
 for t in "${targets[@]}"; do
   corpus=build/fuzz/corpus/$t

@@ -36,6 +36,7 @@ scripts=(
   business      # the grow room to the factory
   city_shop_rewards  # the shop's skins and coin packs, each paid once by a rewarded video
   house_camera  # the garden's security camera counts down and calls the police
+  net2_app_open  # the second ad network's two app-open units on focus returns and after its interstitial
 )
 failed=0
 for name in "${scripts[@]}"; do

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,25 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/GameRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int status;
-    std::string output;  // stdout and stderr
-};
+using test::GameRun;
 
 GameRun runGame(const std::string& args) {
-    const std::string cmd = std::string(NT_GAME_EXE) + " " + args + " 2>&1";
-    GameRun r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p))
-        r.output += buf.data();
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return test::runCommand(std::string(NT_GAME_EXE) + " " + args + " 2>&1");
 }
 
 class BadInput : public testing::Test {

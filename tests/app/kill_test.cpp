@@ -5,10 +5,8 @@
 // 200 by hand), NT_KILL_SEED the moments.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,8 +25,7 @@
 #include "engine/core/Math.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefStore.h"
-
-extern char** environ;
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -89,26 +86,16 @@ std::optional<Write> parseWrite(const std::string& line) {
 // Plays the script; kills the game after `killAfter` (none: lets it finish) and reads every line it
 // printed before it died.
 GameRun play(const std::string& script, const std::string& db, std::optional<Clock::duration> killAfter) {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    std::vector<std::string> args{NT_GAME_EXE, "--transcript", "--script", script, "--prefs", db};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
     const auto start = Clock::now();
-    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-
+    const test::Child child =
+        test::spawnWithOutput({NT_GAME_EXE, "--transcript", "--script", script, "--prefs", db});
     GameRun run;
+    if (child.pid < 0) {
+        ADD_FAILURE() << "the game could not be started";
+        if (child.out >= 0) close(child.out);
+        return run;
+    }
+    const pid_t pid = child.pid;
     std::string out;
     char buf[4096];
     bool open = true;
@@ -123,15 +110,15 @@ GameRun play(const std::string& script, const std::string& db, std::optional<Clo
             }
             wait = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
         }
-        pollfd p{fds[0], POLLIN, 0};
+        pollfd p{child.out, POLLIN, 0};
         if (poll(&p, 1, wait) == 0) continue;
-        const ssize_t n = read(fds[0], buf, sizeof buf);
+        const ssize_t n = read(child.out, buf, sizeof buf);
         if (n <= 0)
             open = false;
         else
             out.append(buf, static_cast<std::size_t>(n));
     }
-    close(fds[0]);
+    close(child.out);
     int status = 0;
     EXPECT_EQ(waitpid(pid, &status, 0), pid);
     run.seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string>
 
+#include "tests/app/GameRun.h"
+
 namespace {
 
-struct GameRun {
-    int status;
-    std::string output;
-};
+using ::test::GameRun;
 
 // With a store of the test's own unless store is false; on the runner's test scenes unless
 // testScenes is false (then the game's own).
@@ -24,14 +21,7 @@ GameRun runGame(const std::string& args, bool store = true, bool testScenes = tr
         std::remove((db + end).c_str());
     std::string cmd = std::string(NT_GAME_EXE) + (testScenes ? " --scenes " + data : "") +
                       (store ? " --prefs " + db : "") + " " + args + " 2>&1";
-    GameRun r{0, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p))
-        r.output += buf.data();
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return ::test::runCommand(cmd);
 }
 
 std::string script(const char* name) {

@@ -1,12 +1,11 @@
 // An unusable preference store: the game goes on with defaults, exits 0 and says so on stderr.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/app/GameRun.h"
 
 namespace {
 
@@ -20,16 +19,9 @@ struct GameRun {
 // Runs a few frames without a transcript; stdout is dropped, stderr kept.
 GameRun runWithPrefs(const std::string& prefs) {
     const std::string data = std::string(NT_SOURCE_DIR) + "/tests/data/runner";
-    const std::string cmd =
-        std::string(NT_GAME_EXE) + " --scenes " + data + " --prefs " + prefs + " --frames 3 2>&1 >/dev/null";
-    GameRun r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p))
-        r.stderrText += buf.data();
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    const test::GameRun r = test::runCommand(std::string(NT_GAME_EXE) + " --scenes " + data + " --prefs " +
+                                             prefs + " --frames 3 2>&1 >/dev/null");
+    return {r.status, r.output};
 }
 
 TEST(StoreErrors, AreSaidOnStandardErrorAndTheGameGoesOnWithDefaults) {
