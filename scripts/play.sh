@@ -50,6 +50,7 @@ for name in "${scripts[@]}"; do
   extra=()
   if [[ $first == "# args: "* ]]; then read -r -a extra <<<"${first#\# args: }"; fi
   fresh
-  build/debug/app/nightthief --transcript --prefs "$prefs" "${extra[@]}" --script "$file" || failed=1
+  # as the tests run: without the local secrets
+  NT_SECRETS=none build/debug/app/nightthief --transcript --prefs "$prefs" "${extra[@]}" --script "$file" || failed=1
 done
 exit "$failed"

@@ -54,6 +54,18 @@ dtCrowdAgentParams paramsOf(const NavAgent& a, bool lookForShortcut, bool crowde
     return p;
 }
 
+// The turn about Y from +Z to a horizontal unit direction.
+glm::quat headingOf(glm::vec3 dir) {
+    if (dir.z < -0.9999f) return glm::quat(0.0f, 0.0f, 1.0f, 0.0f);  // half round
+    return glm::normalize(glm::quat(1.0f + dir.z, 0.0f, dir.x, 0.0f));
+}
+
+// The angle of the turn from a to b, in degrees (neither need be of unit length).
+float degreesBetween(glm::quat a, glm::quat b) {
+    const glm::quat d = glm::conjugate(a) * b;
+    return 2.0f * std::atan2(glm::length(glm::vec3(d.x, d.y, d.z)), std::abs(d.w)) * (180.0f / 3.14159265f);
+}
+
 glm::vec3 placementExtents(const NavAgent& a) {
     const float across = std::max(a.radius * 2.0f, 1.0f);
     return {across, std::max(a.height, 2.0f), across};
@@ -301,9 +313,9 @@ void NavSystem::writeTransform(NavAgent& a, float dt) {
     const glm::vec3 p = vec(ag->npos) + glm::vec3(0.0f, a.baseOffset, 0.0f);
     if (glm::length(t.position() - p) > 1e-6f) t.setPosition(p);
     const glm::vec3 v(ag->vel[0], 0.0f, ag->vel[2]);
-    if (a.updateRotation && glm::length(v) > 0.05f) {
-        const glm::quat want = lookRotation(v);
-        const float angle = angleBetween(t.rotation(), want);
+    if (const float speed = glm::length(v); a.updateRotation && speed > 0.05f) {
+        const glm::quat want = headingOf(v / speed);
+        const float angle = degreesBetween(t.rotation(), want);
         const float step = std::max(a.angularSpeed, 0.0f) * dt;
         if (std::min(angle, step) > 1e-4f)
             t.setRotation(angle <= step ? want : slerp(t.rotation(), want, step / angle));
