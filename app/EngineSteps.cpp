@@ -10,6 +10,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Math.h"
 #include "engine/input/TouchInput.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/vehicle/CarController.h"
 
@@ -477,10 +479,71 @@ void installInputSteps(Driver& d) {
     });
 }
 
+namespace {
+
+// The material a player sees on T: the renderer's own instance when it has one, else the shared one;
+// "skybox" names the scene's skybox.
+eng::Material* seenMaterial(Driver& d, const Target& t, std::string& why) {
+    if (t.text == "skybox") {
+        eng::Material* sky = d.world().system<eng::RenderSettings>().skybox();
+        if (!sky) why = "no skybox";
+        return sky;
+    }
+    eng::Object* o = d.resolve(t, why);
+    if (!o) return nullptr;
+    auto* r = o->get<eng::Renderer>();
+    if (!r) {
+        why = "no renderer";
+        return nullptr;
+    }
+    if (r->hasMaterialInstance()) return &r->material();
+    eng::Material* shared = r->sharedMaterial();
+    if (!shared) why = "no material";
+    return shared;
+}
+
+// A float property, or a texture's offset as "NAME.offset.x" / "NAME.offset.y".
+float materialValue(const eng::Material& m, const std::string& property) {
+    for (const char* axis : {".offset.x", ".offset.y"}) {
+        const std::string suffix = axis;
+        if (property.size() > suffix.size() && property.ends_with(suffix)) {
+            const glm::vec2 offset = m.getTextureOffset(property.substr(0, property.size() - suffix.size()));
+            return suffix.back() == 'x' ? offset.x : offset.y;
+        }
+    }
+    return m.getFloat(property);
+}
+
+void installMaterialSteps(Driver& d) {
+    d.addStep("expect material", [&d](const Step& s, std::string& why) -> Action {
+        const char* form = "expect material T PROPERTY X";
+        Target t;
+        double want;
+        if (!readForm(s, 5, form, why) || !readNumber(s, 4, form, want, why)) return {};
+        if (s.at(2) == "skybox") {
+            t.text = "skybox";
+        } else if (!d.readTarget(s, 2, form, t, why)) {
+            return {};
+        }
+        return [&d, t, want, property = s.at(3), text = s.at(4)] {
+            std::string why;
+            eng::Material* m = seenMaterial(d, t, why);
+            if (!m) return Outcome::fail("expected " + property + " on " + t.text + ", got " + why);
+            const float got = materialValue(*m, property);
+            if (std::fabs(got - want) <= 1e-3) return Outcome::ok();
+            return Outcome::fail("expected " + property + " " + text + " on " + t.text + ", got " +
+                                 eng::formatFloat(got));
+        };
+    });
+}
+
+}  // namespace
+
 void installEngineSteps(Driver& d) {
     installServiceSteps(d);
     installObjectSteps(d);
     installPresentationSteps(d);
+    installMaterialSteps(d);
     installInputSteps(d);
 }
 
