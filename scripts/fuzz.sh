@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (the fuzz preset: clang with AddressSanitizer and UBSan, less UBSan's
-# `function` check, with which clang 14 cannot compile coroutines) and runs each
+# Builds the libFuzzer targets (the fuzz preset: clang with AddressSanitizer and UBSan) and runs each
 # for SECONDS (default 30), starting from the committed seeds in tests/fuzz/corpus/<target>/ and
 # growing a corpus of its own in build/fuzz/corpus/<target>/. A crash stops that target, leaves its
 # input in build/fuzz/crashes/<target>/ and makes the script fail; keep such an input in
 # tests/fuzz/crashes/<target>/ once fixed, and every test run replays it.
 #   bash scripts/fuzz.sh [SECONDS] [TARGET ...]     targets: scene prefs play remote
+# The preset leaves out -fsanitize=function: with coverage instrumentation clang 14 fails to assemble
+# some routine code with it ("Cannot represent a difference across sections").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"

@@ -36,6 +36,12 @@ scripts=(
   business      # the grow room to the factory
   city_shop_rewards  # the shop's skins and coin packs, each paid once by a rewarded video
   house_camera  # the garden's security camera counts down and calls the police
+  station_guard # the station's armed guard aims and fires at the player
+  station_mines # a mine by the station blasts under the player and kills a second later
+  coin_wheel    # the menu's coin wheel spins, pays its slice and a rewarded video brings the spin back
+  money_wheel   # the menu's money wheel charges 300 a spin and pays its slot
+  return_notification  # the app in the background schedules the return notification, back cancels it
+  net2_app_open  # the second ad network's two app-open units on focus returns and after its interstitial
 )
 failed=0
 for name in "${scripts[@]}"; do
@@ -44,6 +50,7 @@ for name in "${scripts[@]}"; do
   extra=()
   if [[ $first == "# args: "* ]]; then read -r -a extra <<<"${first#\# args: }"; fi
   fresh
-  build/debug/app/nightthief --transcript --prefs "$prefs" "${extra[@]}" --script "$file" || failed=1
+  # as the tests run: without the local secrets
+  NT_SECRETS=none build/debug/app/nightthief --transcript --prefs "$prefs" "${extra[@]}" --script "$file" || failed=1
 done
 exit "$failed"

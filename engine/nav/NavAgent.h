@@ -2,10 +2,11 @@
 // An agent moving over the navigation mesh (DetourCrowd: path following, avoidance of other
 // agents). Its movement runs in the frame's presentation step on scaled time and writes the
 // transform (position plus baseOffset; rotation toward the motion unless updateRotation is off).
-// A transform moved by code makes the agent re-sync onto the mesh at the new place, keeping its
-// destination. Agents brake at their acceleration so as to come to rest at stoppingDistance from
-// the destination, where the path ends (hasPath turns false). The tunables below may be changed
-// at any time. Calls on an agent that is not enabled and active do nothing.
+// A transform moved by code makes the agent re-sync onto the mesh at the new place, at rest,
+// keeping its destination (a short move along the mesh keeps its path too). Agents brake at their
+// acceleration so as to come to rest at stoppingDistance from the destination, where the path ends
+// (hasPath turns false). The tunables below may be changed at any time. Calls on an agent that is
+// not enabled and active do nothing.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -27,8 +28,10 @@ public:
 
     // Starts moving toward the nearest mesh point to target. False when the agent is off the
     // mesh, disabled, or no mesh point is near the target. A target within a metre of the current
-    // one (a chase) slides the path's end; while that path is still being planned, the planning
-    // goes on and the path's end slides once it is done.
+    // one (a chase) slides the path's end. While a path is still being planned the planning goes
+    // on: a request still waiting its turn heads for the newest target, and a path already being
+    // searched slides its end to the newest target once it is done (when the mesh leads straight
+    // there; else it is planned anew).
     bool setDestination(glm::vec3 target);
     glm::vec3 destination() const { return destination_; }
     void resetPath();

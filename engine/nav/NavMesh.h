@@ -22,7 +22,7 @@ struct NavBox {
 };
 
 struct NavBuildSettings {
-    float cellSize = 0.2f;    // horizontal voxel size (m)
+    float cellSize = 0.25f;   // horizontal voxel size (m): the agent radius in whole cells
     float cellHeight = 0.1f;  // vertical voxel size (m)
     float agentRadius = 0.5f;
     float agentHeight = 2.0f;

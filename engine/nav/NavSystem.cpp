@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kArriveDistance = 0.05f;
 constexpr float kSlideDistance = 1.0f;  // a new target this near the old one slides the path's end
+constexpr float kNudgeDistance = 1.0f;  // a code move this short keeps the agent's corridor
 
 glm::vec3 vec(const float* v) {
     return {v[0], v[1], v[2]};
@@ -30,9 +31,11 @@ bool pending(unsigned char state) {
 }
 
 // Each agent looks for a visible shortcut along its path every this many frames, in turn.
-constexpr uint64_t kShortcutEvery = 4;
+constexpr uint64_t kShortcutEvery = 8;
 
-dtCrowdAgentParams paramsOf(const NavAgent& a, bool lookForShortcut) {
+// Avoidance steers around the neighbours found at the last update; an agent with none in range
+// follows its path as it is.
+dtCrowdAgentParams paramsOf(const NavAgent& a, bool lookForShortcut, bool crowded) {
     dtCrowdAgentParams p;
     std::memset(&p, 0, sizeof(p));
     p.radius = std::max(a.radius, 0.01f);
@@ -42,13 +45,25 @@ dtCrowdAgentParams paramsOf(const NavAgent& a, bool lookForShortcut) {
     p.collisionQueryRange = p.radius * 6.0f;  // neighbours and walls this near steer it
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
-                    DT_CROWD_SEPARATION;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    if (crowded) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     if (lookForShortcut) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     p.userData = const_cast<NavAgent*>(&a);
     return p;
+}
+
+// The turn about Y from +Z to a horizontal unit direction.
+glm::quat headingOf(glm::vec3 dir) {
+    if (dir.z < -0.9999f) return glm::quat(0.0f, 0.0f, 1.0f, 0.0f);  // half round
+    return glm::normalize(glm::quat(1.0f + dir.z, 0.0f, dir.x, 0.0f));
+}
+
+// The angle of the turn from a to b, in degrees (neither need be of unit length).
+float degreesBetween(glm::quat a, glm::quat b) {
+    const glm::quat d = glm::conjugate(a) * b;
+    return 2.0f * std::atan2(glm::length(glm::vec3(d.x, d.y, d.z)), std::abs(d.w)) * (180.0f / 3.14159265f);
 }
 
 glm::vec3 placementExtents(const NavAgent& a) {
@@ -98,6 +113,7 @@ bool NavSystem::build(const std::vector<NavBox>& boxes, std::string* error) {
     } else {
         ok = mesh_.build(boxes, settings, error);
     }
+    lastTarget_.valid = false;
     recreateCrowd();
     return ok;
 }
@@ -118,7 +134,9 @@ void NavSystem::recreateCrowd() {
     while (capacity_ < static_cast<int>(agents_.size()))
         capacity_ *= 2;
     crowd_.reset(dtAllocCrowd());
-    if (!crowd_ || !crowd_->init(capacity_, maxRadius_, mesh_.detourMesh())) {
+    // the crowd's neighbour grid has cells of 3 x the radius it is given: given twice the largest
+    // radius, a cell spans the neighbour range (6 radii), so a lookup reads a few cells, not dozens
+    if (!crowd_ || !crowd_->init(capacity_, 2.0f * maxRadius_, mesh_.detourMesh())) {
         crowd_.reset();
         return;
     }
@@ -140,7 +158,7 @@ bool NavSystem::place(NavAgent& a, glm::vec3 position) {
     if (!crowd_) return false;
     glm::vec3 onMesh;
     if (!mesh_.nearest(position, placementExtents(a), onMesh)) return false;
-    const dtCrowdAgentParams p = paramsOf(a, true);
+    const dtCrowdAgentParams p = paramsOf(a, true, true);
     const int idx = crowd_->addAgent(&onMesh.x, &p);
     if (idx < 0) {
         // full: make room and place everyone again
@@ -184,9 +202,10 @@ dtCrowdAgent* NavSystem::crowdAgent(const NavAgent& a) const {
 
 void NavSystem::applyParams(NavAgent& a) {
     if (!crowd_ || a.index_ < 0) return;
-    dtCrowdAgentParams p = paramsOf(a, (world_.time().frame + a.creationOrder()) % kShortcutEvery == 0);
-    // brake so as to come to rest at the stopping distance: v^2 = 2 a d
     const dtCrowdAgent* ag = crowd_->getAgent(a.index_);
+    dtCrowdAgentParams p =
+        paramsOf(a, (world_.time().frame + a.creationOrder()) % kShortcutEvery == 0, ag->nneis > 0);
+    // brake so as to come to rest at the stopping distance: v^2 = 2 a d
     if (a.hasPath_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0 &&
         (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
         float d = glm::length(vec(ag->cornerVerts) - vec(ag->npos));
@@ -214,30 +233,49 @@ bool NavSystem::requestDestination(NavAgent& a, glm::vec3 target) {
     dtCrowdAgent* ag = crowdAgent(a);
     if (!ag) return false;
     const float across = std::max(a.radius * 4.0f, 2.0f);
-    glm::vec3 pt;
-    const dtPolyRef ref =
-        mesh_.nearest(target, glm::vec3(across, std::max(a.height * 2.0f, 4.0f), across), pt);
+    const glm::vec3 extents(across, std::max(a.height * 2.0f, 4.0f), across);
+    // agents chasing one target ask for the same point in turn
+    if (!lastTarget_.valid || lastTarget_.point != target || lastTarget_.extents != extents) {
+        lastTarget_.point = target;
+        lastTarget_.extents = extents;
+        lastTarget_.ref = mesh_.nearest(target, extents, lastTarget_.onMesh);
+        lastTarget_.valid = true;
+    }
+    const dtPolyRef ref = lastTarget_.ref;
+    const glm::vec3 pt = lastTarget_.onMesh;
     if (!ref) return false;
+    // a path planned while its target moved on: asking anew would fall behind once more
+    const bool behind = a.retarget_;
     a.destination_ = pt;
     a.hasDestination_ = true;
     a.hasPath_ = true;
     a.retarget_ = false;
-    // a target that moved a little (a chase) while its path is still being planned: let the
-    // planning finish, then slide the path's end (asking anew would start the planning over)
-    if (pending(ag->targetState) && glm::length(vec(ag->targetPos) - pt) < kSlideDistance) {
+    // a request still waiting for its turn heads for the newer target and keeps its turn
+    if (ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+        ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE) {
+        ag->targetRef = ref;
+        dtVcopy(ag->targetPos, &pt.x);
+        return true;
+    }
+    // a target that moved while its path is being planned: let the planning finish, then slide
+    // the path's end or ask anew (asking now would start the planning over)
+    if (ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH) {
         a.retarget_ = true;
         return true;
     }
     // a target that moved a little: slide the corridor's end instead of planning anew
-    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getPathCount() > 0 &&
-        glm::length(vec(ag->targetPos) - pt) < kSlideDistance &&
-        ag->corridor.moveTargetPosition(&pt.x, mesh_.query(), crowd_->getFilter(0)) &&
-        glm::length(vec(ag->corridor.getTarget()) - pt) < 1e-3f) {
-        ag->targetRef = ag->corridor.getLastPoly();
-        dtVcopy(ag->targetPos, ag->corridor.getTarget());
-        return true;
-    }
+    if ((behind || glm::length(vec(ag->targetPos) - pt) < kSlideDistance) && slideEnd(*ag, pt)) return true;
     return crowd_->requestMoveTarget(a.index_, ref, &pt.x);
+}
+
+bool NavSystem::slideEnd(dtCrowdAgent& ag, glm::vec3 pt) {
+    if (ag.targetState != DT_CROWDAGENT_TARGET_VALID || ag.corridor.getPathCount() == 0) return false;
+    if (!ag.corridor.moveTargetPosition(&pt.x, mesh_.query(), crowd_->getFilter(0)) ||
+        glm::length(vec(ag.corridor.getTarget()) - pt) >= 1e-3f)
+        return false;
+    ag.targetRef = ag.corridor.getLastPoly();
+    dtVcopy(ag.targetPos, ag.corridor.getTarget());
+    return true;
 }
 
 void NavSystem::resetDestination(NavAgent& a) {
@@ -275,10 +313,12 @@ void NavSystem::writeTransform(NavAgent& a, float dt) {
     const glm::vec3 p = vec(ag->npos) + glm::vec3(0.0f, a.baseOffset, 0.0f);
     if (glm::length(t.position() - p) > 1e-6f) t.setPosition(p);
     const glm::vec3 v(ag->vel[0], 0.0f, ag->vel[2]);
-    if (a.updateRotation && glm::length(v) > 0.05f) {
-        const glm::quat want = lookRotation(v);
-        const glm::quat now = rotateTowards(t.rotation(), want, std::max(a.angularSpeed, 0.0f) * dt);
-        if (angleBetween(now, t.rotation()) > 1e-4f) t.setRotation(now);
+    if (const float speed = glm::length(v); a.updateRotation && speed > 0.05f) {
+        const glm::quat want = headingOf(v / speed);
+        const float angle = degreesBetween(t.rotation(), want);
+        const float step = std::max(a.angularSpeed, 0.0f) * dt;
+        if (std::min(angle, step) > 1e-4f)
+            t.setRotation(angle <= step ? want : slerp(t.rotation(), want, step / angle));
     }
     if (a.hasPath_) {
         if (ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
@@ -301,6 +341,26 @@ void NavSystem::writeTransform(NavAgent& a, float dt) {
     a.version_ = t.version();
 }
 
+bool NavSystem::nudge(NavAgent& a, glm::vec3 position) {
+    dtCrowdAgent* ag = crowd_->getEditableAgent(a.index_);
+    if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->corridor.getPathCount() == 0) return false;
+    const glm::vec3 from = vec(ag->npos);
+    if (glm::length(position - from) > kNudgeDistance) return false;
+    if (!ag->corridor.movePosition(&position.x, mesh_.query(), crowd_->getFilter(0))) return false;
+    const glm::vec3 at = vec(ag->corridor.getPos());
+    // stopped short by a wall or carried up or down a level: placed anew instead
+    if (glm::length(glm::vec2(at.x - position.x, at.z - position.z)) > 1e-3f ||
+        std::abs(at.y - position.y) > placementExtents(a).y)
+        return false;
+    // the corridor keeps its path; the agent starts from rest, as when placed anew
+    dtVcopy(ag->npos, &at.x);
+    dtVset(ag->vel, 0, 0, 0);
+    dtVset(ag->nvel, 0, 0, 0);
+    dtVset(ag->dvel, 0, 0, 0);
+    ag->desiredSpeed = 0.0f;
+    return true;
+}
+
 bool NavSystem::movedOffAgent(const NavAgent& a) const {
     const dtCrowdAgent* ag = crowd_->getAgent(a.index_);
     const glm::vec3 p = vec(ag->npos) + glm::vec3(0.0f, a.baseOffset, 0.0f);
@@ -313,7 +373,8 @@ void NavSystem::updateAgents(float dt) {
         if (!a->alive() || !crowd_) continue;
         if (a->index_ < 0) {
             if (place(*a, meshPosition(*a)) && a->hasPath_) requestDestination(*a, a->destination_);
-        } else if (a->transform().version() != a->version_ && movedOffAgent(*a)) {
+        } else if (a->transform().version() != a->version_ && movedOffAgent(*a) &&
+                   !nudge(*a, meshPosition(*a))) {
             // moved by code (a turn alone is not a move): back onto the mesh where it now is, still
             // heading for its destination
             crowd_->removeAgent(a->index_);

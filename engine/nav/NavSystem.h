@@ -65,6 +65,10 @@ private:
     void writeTransform(NavAgent& a, float dt);
     // The transform no longer stands where the agent is on the mesh.
     bool movedOffAgent(const NavAgent& a) const;
+    // Moves the end of a valid path to pt when the mesh leads straight there from the old end.
+    bool slideEnd(dtCrowdAgent& ag, glm::vec3 pt);
+    // Follows a short code move along the mesh, keeping the corridor; false when placing anew is due.
+    bool nudge(NavAgent& a, glm::vec3 position);
 
     World& world_;
     NavMesh mesh_;
@@ -72,6 +76,12 @@ private:
     int capacity_ = 64;
     float maxRadius_ = 1.0f;
     std::vector<NavAgent*> agents_;  // enabled agents, creation order
+    // the mesh point found for the last destination asked for
+    struct NearestTarget {
+        bool valid = false;
+        glm::vec3 point{0.0f}, extents{0.0f}, onMesh{0.0f};
+        unsigned int ref = 0;
+    } lastTarget_;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -157,6 +158,7 @@ public:
         watches[rec.index].version = watches[rec.index].transform->version();
     }
     std::vector<std::unique_ptr<BodyRec>> bodies;
+    std::unordered_map<const Object*, int> bodyObjects;  // objects holding a registered body, counted
     std::vector<ColliderRec*> dirtyColliders;
     bool reassignAll = false;  // bodies came or went: every collider's attachment may change
     bool structureDirty = false;

@@ -149,6 +149,7 @@ BodyRec* PhysicsImpl::add(Rigidbody& rb) {
     b->index = bodies.size();
     BodyRec* raw = b.get();
     rb.rec_ = raw;
+    ++bodyObjects[&rb.object()];
     bodies.push_back(std::move(b));
     reassignAll = true;
     structureDirty = true;
@@ -168,6 +169,8 @@ void PhysicsImpl::remove(BodyRec* b) {
         dynamics.removeRigidBody(b->body.get());
     }
     b->rb->rec_ = nullptr;
+    if (auto it = bodyObjects.find(&b->rb->object()); it != bodyObjects.end() && --it->second == 0)
+        bodyObjects.erase(it);
     const std::size_t i = b->index;
     if (i + 1 != bodies.size()) {
         bodies[i] = std::move(bodies.back());
@@ -187,10 +190,12 @@ void PhysicsImpl::markDirty(ColliderRec* rec) {
 }
 
 BodyRec* PhysicsImpl::findBody(const Collider& c) const {
-    for (const Object* o = &c.object(); o; o = o->parent())
+    for (const Object* o = &c.object(); o; o = o->parent()) {
+        if (!bodyObjects.count(o)) continue;
         for (auto& comp : o->components())
             if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->alive() && rb->rec_)
                 return rb->rec_;
+    }
     return nullptr;
 }
 

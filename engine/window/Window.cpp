@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
@@ -153,6 +155,11 @@ double Window::meanDrawMs() const {
 bool Window::open(const WindowOptions& options, std::string& why) {
     Impl& m = *impl_;
     m.options = options;
+    // without a display SDL would fall back to a console driver, or draw nowhere
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        why = "no display ($DISPLAY and $WAYLAND_DISPLAY are unset)";
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("no window: ") + SDL_GetError();
         return false;
@@ -190,9 +197,26 @@ bool Window::open(const WindowOptions& options, std::string& why) {
     return true;
 }
 
+namespace {
+
+// The sound servers first; ALSA only where a sound card exists (without one it floods the terminal).
+bool initAudio() {
+    if (std::getenv("SDL_AUDIODRIVER")) return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    std::error_code ec;
+    const bool card = std::filesystem::exists("/dev/snd", ec);
+    for (const char* driver : {"pipewire", "pulseaudio", "alsa"}) {
+        if (std::string_view(driver) == "alsa" && !card) break;
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Window::Impl::openAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::cerr << "window: no sound (" << SDL_GetError() << "); captions only\n";
+    if (!initAudio()) {
+        std::cerr << "window: no sound device; captions only\n";
         return;
     }
     SDL_AudioSpec want{}, have{};
@@ -409,12 +433,21 @@ void Window::Impl::drawOverlay(World& world, const UiLayout& ui, const std::stri
         ImGui::SetNextWindowBgAlpha(0.6f);
         if (ImGui::Begin("Buttons", nullptr, corner)) {
             ImGui::TextUnformatted("Buttons (click to tap)");
+            // by name, so a button keeps its place in the list while others come and go
+            std::vector<Selectable*> shown;
+            for (const Handle<Selectable>& c : ui.usableControls())
+                if (Selectable* sel = c.get()) shown.push_back(sel);
+            std::stable_sort(shown.begin(), shown.end(), [](const Selectable* a, const Selectable* b) {
+                return a->object().name < b->object().name;
+            });
             int id = 0;
-            for (const Handle<Selectable>& c : ui.usableControls()) {
-                Selectable* sel = c.get();
-                if (!sel) continue;
+            for (Selectable* sel : shown) {
                 ImGui::PushID(id++);
-                if (ImGui::SmallButton(sel->object().name.c_str())) pending.controls.push_back(c);
+                if (ImGui::SmallButton(sel->object().name.c_str())) {
+                    pending.controls.push_back(Handle<Selectable>(sel));
+                    captions.push_back({"tap " + sel->object().path(),
+                                        world.time().realUs + static_cast<int64_t>(kCaptionSeconds * 1e6)});
+                }
                 if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", sel->object().path().c_str());
                 ImGui::PopID();
             }

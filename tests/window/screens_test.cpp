@@ -178,3 +178,15 @@ TEST(WindowScreens, AScriptPlaysInTheWindowAsItDoesHeadless) {
         EXPECT_NE(headless.find(std::string(name) + ".play: passed"), std::string::npos) << headless;
     }
 }
+
+TEST(WindowScreens, WithoutADisplayTheWindowSaysWhyAndExitsTwo) {
+    const std::string db = std::string(NT_BINARY_DIR) + "/window-nodisplay.db";
+    removeStore(db);
+    std::string out;
+    EXPECT_EQ(run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " NT_GAME_EXE
+                  " --window --frames 1 --prefs " +
+                      db,
+                  out),
+              2);
+    EXPECT_NE(out.find("--window: no display"), std::string::npos) << out;
+}

@@ -75,6 +75,11 @@ void SpinWheelController::update() {
     _currentRotationTime += world().time().deltaTime();
 }
 
+// Closing the window stops the result routine for good: the panel goes with it.
+void SpinWheelController::onDisable() {
+    if (ResultPanel.get()) HideResult();
+}
+
 void SpinWheelController::SettleWheel() {
     if (eng::UiCollider2D* needle = SpinWheelArrowCollider.get()) needle->setEnabled(false);
     ShowResult(_randomRewardIndex);

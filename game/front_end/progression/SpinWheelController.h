@@ -54,6 +54,7 @@ public:
 
     void awake() override;
     void update() override;
+    void onDisable() override;
 
     void TurnWheel();
     void Unlock_Watch_Ad();

@@ -49,11 +49,13 @@ void WheelManager::Spin() {
     }
     money -= kSpinCost;
     world().prefs().setInt(kMoneyKey, money);
+    ++runs_;
     startRoutine(wheel.StartNewRun());
     showMoney();
 }
 
 void WheelManager::onPrize(int slot) {
+    if (runs_ > 0) --runs_;
     const int amount = prize(slot);
     if (amount > 0) {
         money = addSaturated(money, amount);
@@ -62,6 +64,15 @@ void WheelManager::onPrize(int slot) {
         require(winT, "winT").setText(eng::formatInt(amount));
     }
     showMoney();
+}
+
+// Deactivation stops the runs for good: their spins are given back.
+void WheelManager::onDisable() {
+    if (runs_ == 0) return;
+    money = addSaturated(money, runs_ * kSpinCost);
+    runs_ = 0;
+    world().prefs().setInt(kMoneyKey, money);
+    if (eng::Text* label = text.get()) label->setText(eng::formatInt(money));
 }
 
 void WheelManager::ok() {

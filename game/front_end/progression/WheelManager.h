@@ -1,5 +1,6 @@
 #pragma once
-// The money wheel: its own balance "money" (300 to start), 300 a spin, and a prize by slot.
+// The money wheel: its own balance "money" (300 to start), 300 a spin, and a prize by slot. A run cut
+// short (the window closed while the wheel turns) gives its 300 back.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/front_end/progression/SpinWheel.h"
@@ -24,6 +25,7 @@ public:
     eng::Handle<eng::Text> winT;
 
     void start() override;
+    void onDisable() override;
 
     void Spin();
     void ok();
@@ -35,6 +37,8 @@ public:
 private:
     void onPrize(int slot);
     void showMoney();
+
+    int runs_ = 0;  // runs started and not yet paid
 };
 
 }  // namespace game

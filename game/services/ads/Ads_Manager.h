@@ -5,8 +5,13 @@
 // configuration has been fetched (InitializeMaxlovin).
 //
 // Rewarded payouts: a payout runs at most once per shown ad, on the main loop after the time scale
-// is set to 1, and only while the component that asked for it is alive. The mediation SDK key comes
-// from the settings file (ServiceSecrets) and is never logged.
+// is set to 1, and only while the component that asked for it is alive. The mediation SDK key and
+// the ad-unit ids come from the settings file (ServiceSecrets) when it names them; the key is never
+// logged.
+//
+// Each mediation banner unit reacts only to its own unit's events. The second network's callbacks
+// arrive on its own thread and are handed to the main loop in order; an ad's events act only while
+// that ad is still held, and a loaded ad that replaces a held one destroys it first.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/all/EngineClasses.h"
@@ -212,6 +213,80 @@ TEST_F(Nav, MovedByCodeItResyncsAndKeepsItsDestination_WarpClearsThePath) {
         w.frame(kFrame);
     EXPECT_LT(flatDistance(a->transform().position(), {6, 0, 6}), 1e-3f);
     EXPECT_FALSE(a->warp({100, 0, 100}));  // nowhere near the mesh
+}
+
+TEST_F(Nav, NudgedByCodeItStartsFromRestWhereItWasPutAndKeepsItsPath) {
+    NavAgent* a = agent({-8, 0, -12});
+    ASSERT_TRUE(a->setDestination({8, 0, -12}));
+    for (int i = 0; i < 30; ++i)
+        w.frame(kFrame);
+    ASSERT_GT(glm::length(a->velocity()), 3.0f);
+    // pushed 5 cm aside every frame, as a script pushes an enemy toward the player
+    for (int i = 0; i < 20; ++i) {
+        const glm::vec3 to = a->transform().position() + glm::vec3(0, 0, 0.05f);
+        a->transform().setPosition(to);
+        w.frame(kFrame);
+        EXPECT_LE(flatDistance(a->transform().position(), to), a->acceleration * 0.034f * 0.034f + 1e-3f);
+        EXPECT_TRUE(a->hasPath());
+    }
+    runUntilArrived(a);
+    EXPECT_LT(flatDistance(a->transform().position(), {8, 0, -12}), 0.1f);
+
+    // pushed into the wall it stands on the mesh beside it, not in it
+    ASSERT_TRUE(a->warp({-2, 0, 0}));
+    a->transform().setPosition({-0.6f, 0, 0});
+    w.frame(kFrame);
+    EXPECT_LT(a->transform().position().x, -0.5f - a->radius + 0.05f);
+    EXPECT_LT(flatDistance(a->transform().position(), {-1, 0, 0}), 0.2f);
+}
+
+namespace {
+
+// A 60 x 60 floor with a grid of 2 m pillars every 4 m: paths of many polygons.
+bool buildPillars(World& w, std::string* err) {
+    Object* floor = w.createObject("Floor");
+    floor->transform().setPosition({0, -0.5f, 0});
+    floor->add<NavWalkable>()->size = {60, 1, 60};
+    for (int i = -6; i <= 6; ++i)
+        for (int j = -6; j <= 6; ++j) {
+            Object* p = w.createObject("Pillar");
+            p->transform().setPosition({4.0f * i, 1, 4.0f * j});
+            auto* m = p->add<NavWalkable>();
+            m->area = NavArea::NotWalkable;
+            m->size = {2, 2, 2};
+        }
+    return w.system<NavSystem>().rebuild(err);
+}
+
+}  // namespace
+
+TEST(NavChase, AgentsChasingAMovingTargetGetTheirPathsAndKeepThem) {
+    World w;
+    std::string err;
+    ASSERT_TRUE(buildPillars(w, &err)) << err;
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 40; ++i)
+        agents.push_back(makeAgent(w, {-29.0f + (i % 2), 0, -28.0f + 1.4f * (i / 2)}));
+    // the target runs up and down the far side, a metre every five frames or faster: each path is
+    // planned behind it, and forty long paths take the planner a few seconds
+    std::vector<int> firstPath(agents.size(), -1), pendingAfter(agents.size(), 0);
+    for (int f = 0; f < 240; ++f) {
+        const float z = 26.0f * std::sin(static_cast<float>(f) * 0.01f);
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            agents[i]->setDestination({28, 0, z});
+            if (firstPath[i] < 0 && agents[i]->hasPath()) firstPath[i] = f;
+            if (firstPath[i] >= 0 && agents[i]->pathPending()) ++pendingAfter[i];
+        }
+        w.frame(kFrame);
+    }
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(firstPath[i], 0);
+        EXPECT_LT(firstPath[i], 200);
+        EXPECT_LT(pendingAfter[i], 10) << "frames planning again after the first path";
+        EXPECT_TRUE(agents[i]->hasPath());
+        EXPECT_GT(agents[i]->transform().position().x, -25.0f);  // on its way
+    }
 }
 
 TEST(NavReplay, AgentsMoveTheSameWayOnEveryRun) {

@@ -59,6 +59,20 @@ TEST_F(FullScreen, ARetryWaitsWhilePausedAndLoadsNothingOffline) {
     EXPECT_EQ(loads(), 3u);
 }
 
+TEST_F(FullScreen, AnInterstitialThatFailsToDisplayLoadsTheNextAtOnce) {
+    registerUnits();
+    remoteOn({"AdInter"});
+    started();
+    ad("interstitial loaded");
+    ads->ShowInterstitial();
+    EXPECT_TRUE(Ads_Manager::OppenApp_Not_Shown);
+    ad("interstitial display-failed");
+    EXPECT_EQ(logged("Interstitial failed to display with error code: AD_DISPLAY_FAILED"), 1);
+    EXPECT_EQ(loads(), 2u);
+    ad("interstitial failed NO_FILL");  // the display failure did not count: 2 s
+    expectRetryAfter(2);
+}
+
 TEST_F(FullScreen, RewardedLoadsBackOffTooAndADisplayFailureReloadsAtOnceWithoutPaying) {
     registerUnits();
     started();
