@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClasses.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/input/InputClasses.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavClasses.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,13 +24,24 @@ void registerPresentationClasses(Registry& registry) {
 }
 
 void registerEngineJoints(Registry& registry) {
-    // nav <- physics: a walkable object's box colliders are its navigation geometry
-    registry.setJoint(NavColliderShapes{[](const Object& object, bool walkable, std::vector<NavBox>& out) {
+    // nav <- physics: a walkable object's box colliders are its navigation geometry; the solid box
+    // colliders that never move (no body, no agent) block it
+    NavColliderShapes shapes;
+    shapes.collect = [](const Object& object, bool walkable, std::vector<NavBox>& out) {
         for (BoxCollider* box : object.getAll<BoxCollider>()) {
             const ColliderShape s = box->worldShape();
             out.push_back({s.center, s.rotation, s.halfExtents, walkable});
         }
-    }});
+    };
+    shapes.obstacles = [](const Object& object, std::vector<NavBox>& out) {
+        if (object.get<NavAgent>()) return;
+        for (BoxCollider* box : object.getAll<BoxCollider>()) {
+            if (!box->enabled() || box->isTrigger() || box->attachedRigidbody()) continue;
+            const ColliderShape s = box->worldShape();
+            out.push_back({s.center, s.rotation, s.halfExtents, false});
+        }
+    };
+    registry.setJoint(std::move(shapes));
 }
 
 }  // namespace eng

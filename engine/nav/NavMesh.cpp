@@ -79,6 +79,19 @@ Soup triangulate(const std::vector<NavBox>& boxes, float maxSlopeDeg) {
     return s;
 }
 
+struct Bounds2 {
+    glm::vec2 lo, hi;  // x and z
+};
+
+// The box's extent on the ground plane.
+Bounds2 extentOf(const NavBox& b) {
+    const glm::mat3 r = glm::mat3_cast(b.rotation);
+    glm::vec3 half(0.0f);
+    for (int axis = 0; axis < 3; ++axis)
+        half += glm::abs(r[axis]) * b.halfExtents[axis];
+    return {{b.center.x - half.x, b.center.z - half.z}, {b.center.x + half.x, b.center.z + half.z}};
+}
+
 unsigned int nextPow2(unsigned int v) {
     v--;
     v |= v >> 1;
@@ -117,6 +130,7 @@ unsigned char* buildTile(rcContext& ctx, const Soup& soup, const rcConfig& base,
 
     std::vector<int> tris;
     std::vector<unsigned char> areas;
+    bool walkable = false;
     const std::size_t ntris = soup.areas.size();
     for (std::size_t i = 0; i < ntris; ++i) {
         const float* tb = &soup.triBounds[i * 4];
@@ -124,8 +138,10 @@ unsigned char* buildTile(rcContext& ctx, const Soup& soup, const rcConfig& base,
             continue;
         tris.insert(tris.end(), &soup.tris[i * 3], &soup.tris[i * 3] + 3);
         areas.push_back(soup.areas[i]);
+        walkable = walkable || soup.areas[i] == RC_WALKABLE_AREA;
     }
-    if (areas.empty()) return nullptr;
+    // only blocking faces: nothing here to stand on
+    if (!walkable) return nullptr;
 
     std::unique_ptr<rcHeightfield, HeightfieldFree> hf(rcAllocHeightfield());
     if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
@@ -223,10 +239,31 @@ bool NavMesh::build(const std::vector<NavBox>& boxes, const NavBuildSettings& s,
     };
     if (boxes.empty()) return fail("no walkable geometry");
     if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f)) return fail("cell sizes must be positive");
-    const Soup soup = triangulate(boxes, s.agentMaxSlope);
+    // the mesh spans the walkable boxes; blocking boxes count where they reach into that span
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const NavBox& b : boxes)
+        if (b.walkable) {
+            const Bounds2 r = extentOf(b);
+            lo = glm::min(lo, r.lo);
+            hi = glm::max(hi, r.hi);
+        }
+    if (lo.x > hi.x) return fail("nothing walkable in the geometry");
+    const float margin = (std::ceil(s.agentRadius / s.cellSize) + 3.0f) * s.cellSize;  // a tile's border
+    std::vector<NavBox> kept;
+    for (const NavBox& b : boxes) {
+        const Bounds2 r = extentOf(b);
+        if (b.walkable || (r.hi.x >= lo.x - margin && r.lo.x <= hi.x + margin && r.hi.y >= lo.y - margin &&
+                           r.lo.y <= hi.y + margin))
+            kept.push_back(b);
+    }
+    const Soup soup = triangulate(kept, s.agentMaxSlope);
 
     float bmin[3], bmax[3];
     rcCalcBounds(soup.verts.data(), static_cast<int>(soup.verts.size() / 3), bmin, bmax);
+    bmin[0] = lo.x;
+    bmin[2] = lo.y;
+    bmax[0] = hi.x;
+    bmax[2] = hi.y;
     int gw = 0, gh = 0;
     rcCalcGridSize(bmin, bmax, s.cellSize, &gw, &gh);
     int ts = std::max(16, s.tileSize);

@@ -90,9 +90,12 @@ NavSystem::~NavSystem() {
 
 bool NavSystem::rebuild(std::string* error) {
     std::vector<NavBox> boxes;
+    const auto* shapes = world_.registry().joint<NavColliderShapes>();
     std::function<void(const Object&)> visit = [&](const Object& o) {
         if (!o.alive() || !o.activeInHierarchy()) return;
-        for (NavWalkable* w : o.getAll<NavWalkable>())
+        const std::vector<NavWalkable*> walkables = o.getAll<NavWalkable>();
+        if (walkables.empty() && shapes && shapes->obstacles) shapes->obstacles(o, boxes);
+        for (NavWalkable* w : walkables)
             if (w->enabled())
                 for (const NavBox& b : w->boxes())
                     boxes.push_back(b);

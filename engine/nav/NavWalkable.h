@@ -14,10 +14,13 @@ namespace eng {
 
 enum class NavArea { Walkable = 0, NotWalkable = 1 };
 
-// The joint to the colliders: appends the world-space boxes of an object's colliders. Set on the
-// registry (Registry::setJoint) by engine/all; without it only `center` and `size` count.
+// The joint to the colliders, set on the registry (Registry::setJoint) by engine/all. collect
+// appends the world-space boxes of an object's colliders (without it only `center` and `size`
+// count); obstacles appends, as blocking boxes, those of an object's static solid colliders (the
+// buildings and walls), which carve the mesh of objects that carry no NavWalkable.
 struct NavColliderShapes {
     std::function<void(const Object& object, bool walkable, std::vector<NavBox>& out)> collect;
+    std::function<void(const Object& object, std::vector<NavBox>& out)> obstacles;
 };
 
 class NavWalkable : public Component {

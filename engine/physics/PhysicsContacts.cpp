@@ -117,7 +117,9 @@ Collision collisionFor(const Event& e, bool sideA) {
 }  // namespace
 
 void PhysicsImpl::collectAndDispatch() {
-    std::map<PairKey, PairState> now;
+    // the step's pairs, in the order their points come; sorted and merged below
+    std::vector<std::pair<PairKey, PairState>>& now = pairsNow;
+    std::size_t count = 0;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -135,11 +137,20 @@ void PhysicsImpl::collectAndDispatch() {
             }
             const bool zeroFirst = r0->serial < r1->serial;
             PairKey key{zeroFirst ? r0->serial : r1->serial, zeroFirst ? r1->serial : r0->serial, trigger};
-            PairState& st = now[key];
-            if (!st.recA) {
-                st.recA = zeroFirst ? r0 : r1;
-                st.recB = zeroFirst ? r1 : r0;
+            if (count == 0 || !(now[count - 1].first == key)) {
+                // a slot of an earlier step keeps its contact storage
+                if (count == now.size()) now.emplace_back();
+                now[count].first = key;
+                PairState& fresh = now[count].second;
+                std::vector<ContactPoint> storage = std::move(fresh.contactsA);
+                storage.clear();
+                fresh = PairState{};
+                fresh.contactsA = std::move(storage);
+                fresh.recA = zeroFirst ? r0 : r1;
+                fresh.recB = zeroFirst ? r1 : r0;
+                ++count;
             }
+            PairState& st = now[count - 1].second;
             if (trigger) continue;
             // the manifold normal points from body 1 toward body 0
             const glm::vec3 towardA = toGlm(pt.m_normalWorldOnB) * (zeroFirst ? 1.0f : -1.0f);
@@ -153,6 +164,22 @@ void PhysicsImpl::collectAndDispatch() {
             st.impulse += towardA * pt.getAppliedImpulse();
         }
     }
+    // one entry a pair, in key order; a pair's points keep the order they came in
+    std::stable_sort(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(count),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (kept > 0 && now[kept - 1].first == now[i].first) {
+            PairState& into = now[kept - 1].second;
+            const PairState& from = now[i].second;
+            into.contactsA.insert(into.contactsA.end(), from.contactsA.begin(), from.contactsA.end());
+            into.impulse += from.impulse;
+            continue;
+        }
+        if (kept != i) std::swap(now[kept], now[i]);
+        ++kept;
+    }
+    now.resize(kept);
 
     std::vector<Event> events;
     auto makeEvent = [&](Kind kind, const PairState& st) {
@@ -167,21 +194,26 @@ void PhysicsImpl::collectAndDispatch() {
         }
         events.push_back(std::move(e));
     };
+    // both lists are in key order: one walk finds what began, what stays and what ended
+    auto byKey = [](const auto& entry, const PairKey& k) { return entry.first < k; };
+    auto old = pairs.begin();
     for (auto& [key, st] : now) {
-        auto old = pairs.find(key);
-        if (old == pairs.end())
+        old = std::lower_bound(old, pairs.end(), key, byKey);
+        if (old == pairs.end() || !(old->first == key))
             makeEvent(key.trigger ? Kind::TriggerEnter : Kind::CollisionEnter, st);
         else if (key.trigger)
             makeEvent(Kind::TriggerStay, st);
     }
-    for (auto& [key, st] : pairs)
-        if (!now.count(key)) {
-            PairState gone = st;
-            gone.contactsA.clear();
-            gone.impulse = glm::vec3(0.0f);
-            makeEvent(key.trigger ? Kind::TriggerExit : Kind::CollisionExit, gone);
-        }
-    pairs = std::move(now);
+    auto cur = now.begin();
+    for (auto& [key, st] : pairs) {
+        cur = std::lower_bound(cur, now.end(), key, byKey);
+        if (cur != now.end() && cur->first == key) continue;
+        PairState gone = st;
+        gone.contactsA.clear();
+        gone.impulse = glm::vec3(0.0f);
+        makeEvent(key.trigger ? Kind::TriggerExit : Kind::CollisionExit, gone);
+    }
+    std::swap(pairs, now);
     std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
         return std::tie(x.a.order, x.b.order) < std::tie(y.a.order, y.b.order);
     });

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string_view>
 #include <tuple>
@@ -112,6 +111,7 @@ struct PairKey {
     uint64_t a = 0, b = 0;  // serials, a < b
     bool trigger = false;
     bool operator<(const PairKey& o) const { return std::tie(a, b, trigger) < std::tie(o.a, o.b, o.trigger); }
+    bool operator==(const PairKey& o) const = default;
 };
 struct PairState {
     ColliderRec* recA = nullptr;  // valid while both are registered
@@ -164,7 +164,8 @@ public:
     bool structureDirty = false;
     uint64_t lastEpoch = ~0ull;
     uint64_t nextSerial = 1;
-    std::map<PairKey, PairState> pairs;  // contacts at the last step
+    // contacts at the last step, sorted by key; pairsNow is the step's own, kept for its storage
+    std::vector<std::pair<PairKey, PairState>> pairs, pairsNow;
     bool inStep = false;
 
     // structure

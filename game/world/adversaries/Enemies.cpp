@@ -93,7 +93,8 @@ void Enemies::StopFollowPlayer() {
 }
 
 void Enemies::AttackPlayer() {
-    if (eng::Animator* anim = animator.get()) anim->setTrigger("Happy");
+    // the trigger stays set until a transition takes it: fired again only once taken
+    if (eng::Animator* anim = animator.get(); anim && !anim->isTriggerSet("Happy")) anim->setTrigger("Happy");
     if (eng::IndicatorTarget* indicator = target.get()) indicator->setEnabled(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 #include "engine/all/EngineClasses.h"
 #include "engine/core/Math.h"
@@ -11,6 +12,7 @@
 #include "engine/nav/NavSystem.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 
 using namespace eng;
 
@@ -328,4 +330,78 @@ TEST(NavScenes, TheMeshIsBuiltWhenASceneLoads) {
     for (int i = 0; i < 90; ++i)
         w.frame(kFrame);
     EXPECT_LT(flatDistance(a->transform().position(), {5, 0, 0}), 0.1f);
+}
+
+// A 20 x 20 floor and a wall across it (x = 0, z -6..6, 2 m tall) made only of a box collider.
+TEST(NavObstacles, OnlyStaticSolidBoxCollidersCarveTheMesh) {
+    struct Case {
+        const char* name;
+        void (*dress)(World&, Object& wall);
+        bool carves;
+    };
+    const Case cases[] = {
+        {"static", [](World&, Object&) {}, true},
+        {"trigger", [](World&, Object& wall) { wall.get<BoxCollider>()->setTrigger(true); }, false},
+        {"disabled", [](World&, Object& wall) { wall.get<BoxCollider>()->setEnabled(false); }, false},
+        {"kinematic body", [](World&, Object& wall) { wall.add<Rigidbody>()->setKinematic(true); }, false},
+        {"body on a parent",
+         [](World& w, Object& wall) {
+             wall.add<Rigidbody>()->setKinematic(true);
+             Object* part = w.createObject("Part");
+             part->transform().setParent(&wall.transform(), false);
+             part->add<BoxCollider>()->setSize({0.5f, 2, 12});
+         },
+         false},
+        {"agent", [](World&, Object& wall) { wall.add<NavAgent>(); }, false},
+    };
+    for (const Case& c : cases) {
+        World w;
+        registerEngineClasses(w.registry());
+        Object* floor = w.createObject("Floor");
+        floor->transform().setPosition({0, -0.5f, 0});
+        floor->add<BoxCollider>()->setSize({20, 1, 20});
+        floor->add<NavWalkable>();
+        Object* wall = w.createObject("Wall");
+        wall->transform().setPosition({0, 1, 0});
+        wall->add<BoxCollider>()->setSize({0.5f, 2, 12});
+        c.dress(w, *wall);
+        std::string err;
+        ASSERT_TRUE(w.system<NavSystem>().rebuild(&err)) << c.name << ": " << err;
+        NavPath path;
+        ASSERT_TRUE(w.system<NavSystem>().calculatePath({-4, 0, 0}, {4, 0, 0}, path)) << c.name;
+        EXPECT_EQ(path.status, NavPathStatus::Complete) << c.name;
+        // round the wall's end is more than 14 m; straight across, 8
+        EXPECT_EQ(path.length() > 13.0f, c.carves) << c.name << ": " << path.length();
+    }
+}
+
+TEST(NavObstacles, BlockersCountWhereTheyReachTheWalkableGround) {
+    // a 20 x 20 floor and, when given, a 10 m tall block centred at (x, z)
+    auto level = [](World& w, std::optional<glm::vec2> block) {
+        registerEngineClasses(w.registry());
+        Object* floor = w.createObject("Floor");
+        floor->transform().setPosition({0, -0.5f, 0});
+        floor->add<BoxCollider>()->setSize({20, 1, 20});
+        floor->add<NavWalkable>();
+        if (block) {
+            Object* b = w.createObject("Block");
+            b->transform().setPosition({block->x, 5, block->y});
+            b->add<BoxCollider>()->setSize({6, 10, 4});
+        }
+        std::string err;
+        EXPECT_TRUE(w.system<NavSystem>().rebuild(&err)) << err;
+        return &w.system<NavSystem>();
+    };
+    World bare;
+    const NavSystem* plain = level(bare, std::nullopt);
+    World far;
+    const NavSystem* beyond = level(far, glm::vec2(200, 200));
+    EXPECT_EQ(beyond->mesh().tileCount(), plain->mesh().tileCount());
+    EXPECT_EQ(beyond->mesh().polygonCount(), plain->mesh().polygonCount());
+    // from x 8 to 14: the part over the floor's edge carves it
+    World edge;
+    const NavSystem* straddled = level(edge, glm::vec2(11, 0));
+    EXPECT_FALSE(straddled->samplePosition({9, 0, 0}, 0.3f).found);
+    EXPECT_TRUE(straddled->samplePosition({5, 0, 0}, 0.3f).found);
+    EXPECT_TRUE(beyond->samplePosition({9, 0, 0}, 0.3f).found);
 }
