@@ -47,7 +47,8 @@ void runEnemies(benchmark::State& state, const std::function<glm::vec3(eng::Rand
     for (auto _ : state) {
         // the player circles slowly, so the chase keeps going
         const float t = static_cast<float>(w.time().time());
-        rig->transform().setPosition(kCentre + glm::vec3(std::cos(t * 0.2f), 0.0f, std::sin(t * 0.2f)) * 3.0f);
+        rig->transform().setPosition(kCentre +
+                                     glm::vec3(std::cos(t * 0.2f), 0.0f, std::sin(t * 0.2f)) * 3.0f);
         w.frame(bench::kFrameUs);
     }
     state.counters["enemies"] = static_cast<double>(w.findObjectsOfType<game::Enemies>().size());
