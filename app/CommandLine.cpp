@@ -79,7 +79,9 @@ Command parseCommandLine(int argc, const char* const* argv, Options& o, std::str
                                     "with --window: write the last frame as FILE (PNG), its 3D view as "
                                     "FILE-view.png and what it drew as FILE.txt")
                          ->type_name("FILE"));
-    add(app.add_flag("--transcript", o.transcript, "print one line per thing a person would care about"));
+    add(app.add_flag("--transcript", o.transcript,
+                     "print one line per thing a person would care about (a run without a script "
+                     "always prints it)"));
     app.add_option("--scenes", o.sceneRoot, "folder of the build table and scene files (default game/scenes)")
         ->type_name("DIR");
     auto* check = app.add_flag("--check", o.check,
@@ -116,6 +118,8 @@ Command parseCommandLine(int argc, const char* const* argv, Options& o, std::str
         return Command::Bad;
     }
     o.untilQuit = o.window && script->count() == 0 && seconds->count() == 0 && frames->count() == 0;
+    // a run without a script is watched through its transcript
+    if (script->count() == 0 && check->count() == 0) o.transcript = true;
     for (CLI::Option* opt : {seconds, frames})
         if (script->count() > 0 && opt->count() > 0) {
             text = opt->get_name() + " is for a run without a script: a script runs to its end (see --help)";

@@ -1,5 +1,7 @@
 // Steps served by the service stand-ins (and, as they land, the presentation layer).
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include <map>
 #include <memory>
@@ -41,6 +43,22 @@ bool pairs(const Step& s, std::size_t from, eng::Analytics::Expected& out, std::
     return true;
 }
 
+// config/secrets.json and the NT_ environment; NT_SECRETS names another file in place of the first,
+// or "none" for neither (the tests run so, whatever a developer keeps locally).
+eng::ServiceSecrets loadSecrets(std::string& error) {
+    const char* chosen = std::getenv("NT_SECRETS");
+    if (chosen && std::string(chosen) == "none") return {};
+    std::string file = std::string(NT_SOURCE_DIR) + "/config/secrets.json";
+    if (chosen) {
+        file = chosen;
+        if (!std::filesystem::is_regular_file(file)) {
+            error = "NT_SECRETS: secrets file '" + file + "' does not exist; no secrets are used";
+            return {};
+        }
+    }
+    return eng::ServiceSecrets::load(file, "NT_", eng::ServiceSecrets::processEnvironment(), error);
+}
+
 }  // namespace
 
 void installServiceSteps(Driver& d) {
@@ -50,11 +68,8 @@ void installServiceSteps(Driver& d) {
     const Options& o = d.options();
     hub.setAdsMode(*eng::parseAdsMode(o.ads));
     std::string error;
-    eng::ServiceSecrets secrets =
-        eng::ServiceSecrets::load(std::string(NT_SOURCE_DIR) + "/config/secrets.json", "NT_",
-                                  eng::ServiceSecrets::processEnvironment(), error);
+    svc.setSecrets(loadSecrets(error));
     if (!error.empty()) w.log().error(error);
-    svc.setSecrets(std::move(secrets));
     if (!o.remote.empty() && !hub.loadRemoteFile(o.remote, error)) w.log().error(error);
     hub.setTranscript([&d](const std::string& line) { d.transcript(line); });
     // a full-screen ad takes the focus away and gives it back

@@ -7,16 +7,16 @@ namespace play {
 const std::vector<eng::KeyBinding>& keyBindings() {
     using K = eng::KeyBinding::Kind;
     static const std::vector<eng::KeyBinding> table = {
-        {K::Stick, "W A S D", "", "", "joystick: walk, or drive the truck"},
-        {K::Look, "right drag, arrows", "", "", "touch pad: look around"},
-        {K::Tap, "left click", "", "", "tap the UI there, or a name in the Buttons list"},
+        {K::Stick, "W A S D", "", "", "walk (or drive: the joystick)"},
+        {K::Look, "right drag, arrows", "", "", "look (the touch pad)"},
+        {K::Tap, "left click", "", "", "tap a button (or its name in the Buttons list)"},
         {K::Button, "Space", "Space", "Jump", "Jump"},
         {K::Button, "C", "C", "Crouch", "Crouch (held)"},
         {K::Button, "F", "F", "Fire", "Fire (held)"},
         {K::Button, "R", "R", "Reload", "Reload"},
         {K::Button, "Escape", "Escape", "Back", "Back"},
-        {K::Type, "typing", "", "", "into the text field tapped last; Enter ends the edit"},
-        {K::Help, "F1", "F1", "", "show or hide this help and the Buttons list"},
+        {K::Type, "typing", "", "", "into the tapped text field; Enter ends it"},
+        {K::Help, "F1", "F1", "", "hide or show the help and the Buttons list"},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "app/KeyBindings.h"
 #include "app/PlayDriver.h"
@@ -31,7 +32,12 @@ int runInWindow(const Options& options) {
     driver.addFrameHook([&] {
         worldSeconds += std::chrono::duration<double>(Clock::now() - frameStart).count();
         ++frames;
-        if (!window.present(world, driver.playingStep())) world.platform().quit();
+        char figures[64];
+        std::snprintf(figures, sizeof figures, "world frame %.2f ms (mean)",
+                      worldSeconds * 1000.0 / static_cast<double>(frames));
+        std::string status = figures;
+        if (!driver.playingStep().empty()) status += "\n" + driver.playingStep();
+        if (!window.present(world, status)) world.platform().quit();
     });
     int status = driver.run();
     if (!options.screenshot.empty() && !window.screenshot(world, options.screenshot, why)) {

@@ -3,16 +3,11 @@
 // bare start of the executable and the executable playing tests/play/launch.play at 30 frames a second.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/Executable.h"
 #include "engine/all/EngineClasses.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -27,19 +22,7 @@
 #include "game/services/ads/Ads_Manager.h"
 #include "game/services/remote_config/RemoteConfigurationSetting.h"
 
-extern char** environ;
-
 namespace {
-
-std::string tempPrefs() {
-    return (std::filesystem::temp_directory_path() / ("bench-launch-" + std::to_string(getpid()) + ".db"))
-        .string();
-}
-
-void removePrefs(const std::string& path) {
-    for (const char* suffix : {"", "-wal", "-shm"})
-        std::filesystem::remove(path + suffix);
-}
 
 void clearInstances() {
     game::Ads_Manager::resetStatics();
@@ -75,10 +58,10 @@ struct Launch {
 };
 
 void BM_LaunchToFirstGameplayFrame(benchmark::State& state) {
-    const std::string prefs = tempPrefs();
+    const std::string prefs = bench::tempPrefs("bench-launch");
     for (auto _ : state) {
         state.PauseTiming();
-        removePrefs(prefs);
+        bench::removePrefs(prefs);
         clearInstances();
         state.ResumeTiming();
         {
@@ -102,50 +85,21 @@ void BM_LaunchToFirstGameplayFrame(benchmark::State& state) {
         }
         clearInstances();
     }
-    removePrefs(prefs);
+    bench::removePrefs(prefs);
 }
 BENCHMARK(BM_LaunchToFirstGameplayFrame)->Unit(benchmark::kMillisecond);
 
-int runExecutable(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return status;
-}
-
-void runExecutableBench(benchmark::State& state, std::vector<std::string> extra) {
-    const std::string prefs = tempPrefs();
-    std::vector<std::string> args = {NT_GAME_EXE, "--prefs", prefs};
-    args.insert(args.end(), extra.begin(), extra.end());
-    for (auto _ : state) {
-        state.PauseTiming();
-        removePrefs(prefs);
-        state.ResumeTiming();
-        if (runExecutable(args) != 0) state.SkipWithError("the executable failed");
-    }
-    removePrefs(prefs);
-}
-
 // Scene 0 loaded and no frame run.
 void BM_BareStartOfTheExecutable(benchmark::State& state) {
-    runExecutableBench(state, {"--frames", "0"});
+    bench::executableBench(state, {"--frames", "0"});
 }
-BENCHMARK(BM_BareStartOfTheExecutable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareStartOfTheExecutable)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The player's road, frame by frame at 30 frames a second (about 17 s of game time).
 void BM_ExecutablePlaysTheLaunchScript(benchmark::State& state) {
-    runExecutableBench(state, {"--script", std::string(NT_SOURCE_DIR) + "/tests/play/launch.play"});
+    bench::executableBench(state, {"--script", std::string(NT_SOURCE_DIR) + "/tests/play/launch.play"});
 }
-BENCHMARK(BM_ExecutablePlaysTheLaunchScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExecutablePlaysTheLaunchScript)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

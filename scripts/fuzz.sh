@@ -13,11 +13,11 @@ seconds="${1:-30}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(scene prefs play remote)
-bash scripts/setup.sh clang
+bash scripts/setup.sh fuzz
 mkdir -p build
 log=build/fuzz-build.log
 echo "Building the fuzz targets (output in $log)..."
-if ! { cmake --preset fuzz && cmake --build --preset fuzz -j "${NT_JOBS:-3}"; } >"$log" 2>&1; then
+if ! { cmake --preset fuzz && cmake --build --preset fuzz -j "${NT_JOBS:-3}" --target "${targets[@]/#/fuzz_}"; } >"$log" 2>&1; then
   tail -n 60 "$log"
   echo "The build failed; the whole output is in $log." >&2
   exit 1

@@ -35,6 +35,8 @@ scripts=(
   props         # the movers, the lightning, the crowbar breaking a fence, a window and a crate
   business      # the grow room to the factory
   city_shop_rewards  # the shop's skins and coin packs, each paid once by a rewarded video
+  city_pause    # pause, resume, restart and home from the pause panel, each with its interstitial
+  city_fail_interstitial  # the fail panel's interstitial, then the revive at full health
   house_camera  # the garden's security camera counts down and calls the police
   station_guard # the station's armed guard aims and fires at the player
   station_mines # a mine by the station blasts under the player and kills a second later
@@ -50,6 +52,7 @@ for name in "${scripts[@]}"; do
   extra=()
   if [[ $first == "# args: "* ]]; then read -r -a extra <<<"${first#\# args: }"; fi
   fresh
-  build/debug/app/nightthief --transcript --prefs "$prefs" "${extra[@]}" --script "$file" || failed=1
+  # as the tests run: without the local secrets
+  NT_SECRETS=none build/debug/app/nightthief --transcript --prefs "$prefs" "${extra[@]}" --script "$file" || failed=1
 done
 exit "$failed"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs (`clang` as an argument adds the clang build's compiler).
+# Installs every Debian package the project needs (`clang` as an argument adds the clang build's compiler,
+# `fuzz` the fuzz targets' compiler and runtimes).
 # Idempotent and non-interactive.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build pkg-config clang-format
@@ -8,6 +9,8 @@ pkgs=(g++ cmake ninja-build pkg-config clang-format
   # the window (--window) and its screenshot test: SDL2, OpenGL (Mesa), Dear ImGui, stb, Xvfb
   libsdl2-dev libimgui-dev libstb-dev libgl-dev libgl1-mesa-dri xvfb xauth)
 [ "${1:-}" = clang ] && pkgs+=(clang)
+# `fuzz` adds clang with libFuzzer and the sanitizers' runtimes
+[ "${1:-}" = fuzz ] && pkgs+=(clang libclang-rt-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

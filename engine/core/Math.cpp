@@ -333,16 +333,23 @@ int Random::range(int lo, int hi) {
     return static_cast<int>(static_cast<int64_t>(lo) + static_cast<int64_t>(x % span));
 }
 
+// One draw a statement: the order of a call's arguments is the compiler's choice. The last axis is
+// drawn first, as the runs recorded so far have it.
 glm::vec3 Random::insideUnitSphere() {
     for (;;) {
-        glm::vec3 v(value() * 2.0f - 1.0f, value() * 2.0f - 1.0f, value() * 2.0f - 1.0f);
+        glm::vec3 v;
+        v.z = value() * 2.0f - 1.0f;
+        v.y = value() * 2.0f - 1.0f;
+        v.x = value() * 2.0f - 1.0f;
         if (glm::dot(v, v) <= 1.0f) return v;
     }
 }
 
 glm::vec2 Random::insideUnitCircle() {
     for (;;) {
-        glm::vec2 v(value() * 2.0f - 1.0f, value() * 2.0f - 1.0f);
+        glm::vec2 v;
+        v.y = value() * 2.0f - 1.0f;
+        v.x = value() * 2.0f - 1.0f;
         if (glm::dot(v, v) <= 1.0f) return v;
     }
 }

@@ -656,8 +656,11 @@ bool PrefStore::save() {
     }
     bool ok = true;
     if (fellBack()) {
-        log_.error("Preferences not saved: " + intendedPath_ +
-                   " could not be used; they are kept in memory only");
+        // the same every save (on quit, at the end of the run): said once
+        if (!saidFellBack_)
+            log_.error("Preferences not saved: " + intendedPath_ +
+                       " could not be used; they are kept in memory only");
+        saidFellBack_ = true;
         ok = false;
     }
     if (!unsaved_.empty()) {

@@ -68,7 +68,7 @@ public:
 
     // The barrier: writes that failed earlier are retried, then the log is checkpointed into the main
     // file and synced. False (with an error in the log) when anything could not be stored, also when
-    // the store runs in memory because its file could not be used.
+    // the store runs in memory because its file could not be used (that error is logged once).
     bool save();
 
     // Every key, in sorted order.
@@ -107,6 +107,7 @@ private:
     std::map<std::string, Value, std::less<>> unsaved_;
     WriteObserver observer_;
     int transactionDepth_ = 0;
+    bool saidFellBack_ = false;                              // save() has said the store runs in memory
     std::vector<std::pair<std::string, Value>> committing_;  // written inside the open transaction
 };
 

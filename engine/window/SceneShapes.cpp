@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/window/NameHash.h"
 
 namespace eng {
 
@@ -66,9 +67,7 @@ bool underRig(const Object& o, const Object* rig) {
 }  // namespace
 
 glm::vec4 colorOfName(std::string_view name) {
-    uint32_t h = 2166136261u;  // FNV-1a
-    for (char c : name)
-        h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    const uint32_t h = nameHash(name);
     const float hue = static_cast<float>(h % 360u) / 60.0f;
     const float x = 1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f);
     glm::vec3 rgb = hue < 1   ? glm::vec3(1, x, 0)

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/window/NameHash.h"
+
 namespace eng {
 
 float ToneSynth::pitchOf(std::string_view clip) {
-    uint32_t h = 2166136261u;  // FNV-1a
-    for (char c : clip)
-        h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    const uint32_t h = nameHash(clip);
     // two octaves of semitones from 220 Hz
     return 220.0f * std::pow(2.0f, static_cast<float>(h % 24u) / 12.0f);
 }

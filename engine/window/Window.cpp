@@ -9,6 +9,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,7 +38,7 @@ constexpr double kCaptionSeconds = 4.0;
 constexpr float kArrowLook = 12.0f;  // screen pixels per frame while an arrow key is held
 
 ImU32 rgba(glm::vec4 c, float alphaScale = 1.0f) {
-    auto b = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto b = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a * alphaScale));
 }
 
@@ -105,6 +106,7 @@ struct Window::Impl {
     InputFrame pending;
     std::vector<std::string> said;  // lines from the last input, shown as captions
     bool rightDrag = false;
+    UiLayout shownUi;  // the UI as drawn last, where clicks land
 
     // the last screenshot's extras
     std::vector<unsigned char> viewPixels;
@@ -169,8 +171,9 @@ bool Window::open(const WindowOptions& options, std::string& why) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    m.window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!m.window) {
         why = std::string("no window: ") + SDL_GetError();
         SDL_Quit();
@@ -253,7 +256,7 @@ void Window::Impl::sounds(World& world) {
             const AudioClip* clip = a.findClip(p.clip);
             synth.start(p.clip, p.volume * a.volume(), clip ? clip->length : ToneSynth::maxSeconds);
         }
-        captions.push_back({"sound \"" + p.clip + "\"" + (heard ? "" : " (muted)"),
+        captions.push_back({"sound \"" + p.clip + "\" " + p.source + (heard ? "" : " (muted)"),
                             now + static_cast<int64_t>(kCaptionSeconds * 1e6)});
     }
     std::erase_if(captions, [now](const Caption& c) { return c.untilUs < now; });
@@ -304,9 +307,12 @@ void Window::Impl::events(World& world) {
             }
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_RIGHT) rightDrag = true;
-                if (e.button.button == SDL_BUTTON_LEFT && !uiWantsMouse)
-                    pending.taps.push_back(
+                if (e.button.button == SDL_BUTTON_LEFT && !uiWantsMouse) {
+                    // the button drawn under the pointer, as the player saw it
+                    Handle<Selectable> c = shownUi.controlAt(
                         toScreen(world, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    if (c) pending.controls.push_back(c);
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_RIGHT) rightDrag = false;
@@ -368,7 +374,7 @@ void Window::Impl::drawUi(const UiLayout& ui, World& world) {
                 if (it.fill < 1.0f) {
                     dl->AddRectFilled(lo, ImVec2(lo.x + (hi.x - lo.x) * it.fill, hi.y), rgba(it.color, 0.6f));
                 } else if (row == 0) {
-                    dl->AddQuadFilled(q[0], q[1], q[2], q[3], rgba(it.color, it.control ? 0.3f : 0.2f));
+                    dl->AddQuadFilled(q[0], q[1], q[2], q[3], rgba(it.color, it.control ? 0.14f : 0.07f));
                 }
                 const ImU32 edge = it.usable ? IM_COL32(255, 220, 90, 230) : rgba(it.color, 0.7f);
                 dl->AddQuad(q[0], q[1], q[2], q[3], edge, it.usable ? 2.0f : 1.0f);
@@ -412,27 +418,42 @@ void Window::Impl::drawOverlay(World& world, const UiLayout& ui, const std::stri
                   static_cast<double>(world.time().realUs) / 1e6,
                   presents > 0 ? drawSeconds * 1000.0 / static_cast<double>(presents) : 0.0);
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_Always);
-    ImGui::SetNextWindowBgAlpha(0.6f);
+    ImGui::SetNextWindowBgAlpha(0.45f);
     const ImGuiWindowFlags corner = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                     ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoMove;
     if (ImGui::Begin("status", nullptr, corner)) {
         ImGui::TextUnformatted(line);
         if (!status.empty()) ImGui::TextUnformatted(status.c_str());
-        if (showHelp) {
-            ImGui::Separator();
-            for (const KeyBinding& b : options.bindings)
-                ImGui::Text("%-18s %s", b.keys.c_str(), b.does.c_str());
-        }
     }
     ImGui::End();
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
+    float bottom = static_cast<float>(h) - 8;
     if (showHelp) {
+        // the keys in one strip along the bottom, so the screen stays visible
+        std::string keys;
+        for (const KeyBinding& b : options.bindings)
+            keys += (keys.empty() ? "" : "   ") + b.keys + ": " + b.does;
+        ImGui::SetNextWindowPos(ImVec2(8, bottom), ImGuiCond_Always, ImVec2(0, 1));
+        ImGui::SetNextWindowSize(ImVec2(static_cast<float>(w) - 16, 0), ImGuiCond_Always);
+        ImGui::SetNextWindowBgAlpha(0.55f);
+        if (ImGui::Begin("keys", nullptr, corner & ~ImGuiWindowFlags_AlwaysAutoResize)) {
+            ImGui::PushTextWrapPos(0.0f);
+            ImGui::TextUnformatted(keys.c_str());
+            ImGui::PopTextWrapPos();
+            bottom -= ImGui::GetWindowHeight() + 4;
+        }
+        ImGui::End();
+    }
+    if (showHelp) {
+        // folded at first: the buttons are drawn where they are; the list is for the ones hard to see
         ImGui::SetNextWindowPos(ImVec2(static_cast<float>(w) - 8, 8), ImGuiCond_Always, ImVec2(1, 0));
-        ImGui::SetNextWindowBgAlpha(0.6f);
-        if (ImGui::Begin("Buttons", nullptr, corner)) {
-            ImGui::TextUnformatted("Buttons (click to tap)");
+        ImGui::SetNextWindowCollapsed(true, ImGuiCond_Once);
+        ImGui::SetNextWindowBgAlpha(0.45f);
+        const ImGuiWindowFlags list = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings |
+                                      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoFocusOnAppearing;
+        if (ImGui::Begin("Buttons", nullptr, list)) {
             // by name, so a button keeps its place in the list while others come and go
             std::vector<Selectable*> shown;
             for (const Handle<Selectable>& c : ui.usableControls())
@@ -455,8 +476,8 @@ void Window::Impl::drawOverlay(World& world, const UiLayout& ui, const std::stri
         ImGui::End();
     }
     if (!captions.empty()) {
-        ImGui::SetNextWindowPos(ImVec2(8, static_cast<float>(h) - 8), ImGuiCond_Always, ImVec2(0, 1));
-        ImGui::SetNextWindowBgAlpha(0.6f);
+        ImGui::SetNextWindowPos(ImVec2(8, bottom), ImGuiCond_Always, ImVec2(0, 1));
+        ImGui::SetNextWindowBgAlpha(0.45f);
         if (ImGui::Begin("captions", nullptr, corner)) {
             for (const Caption& c : captions)
                 ImGui::TextUnformatted(c.text.c_str());
@@ -474,7 +495,8 @@ void Window::Impl::draw(World& world, const std::string& status) {
     boxesDrawn = shapes.boxes.size();
     cameraDrawn = shapes.hasCamera;
     if (captureView) viewPixels = readPixels(w, h);
-    UiLayout ui = UiLayout::collect(world);
+    shownUi = UiLayout::collect(world);
+    const UiLayout& ui = shownUi;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();

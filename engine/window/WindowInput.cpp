@@ -18,14 +18,21 @@ std::vector<std::string> WindowInput::apply(World& world, const InputFrame& in) 
         auto& touch = world.system<TouchInput>();
         glm::vec2 stick = in.stick;
         if (glm::length(stick) > 1.0f) stick = glm::normalize(stick);
-        if (stick != stick_) {
-            std::set<std::string> names;
-            for (Joystick* j : world.findObjectsOfType<Joystick>())
-                if (j->enabled() && !j->object().isTemplate()) names.insert(j->joystickName);
-            if (names.empty()) names.insert("");
-            for (const std::string& n : names)
-                touch.setJoystick(stick, n);
-            stick_ = stick;
+        std::set<std::string> shown;
+        for (Joystick* j : world.findObjectsOfType<Joystick>())
+            if (j->enabled() && !j->object().isTemplate()) shown.insert(j->joystickName);
+        if (shown.empty()) shown.insert("");
+        // a stick that leaves the screen while held comes back to rest, as a lifted finger
+        for (auto& [name, axes] : sent_)
+            if (!shown.contains(name) && axes != glm::vec2(0.0f)) {
+                touch.setJoystick(glm::vec2(0.0f), name);
+                axes = glm::vec2(0.0f);
+            }
+        for (const std::string& name : shown) {
+            glm::vec2& axes = sent_[name];
+            if (axes == stick) continue;
+            touch.setJoystick(stick, name);
+            axes = stick;
         }
         if (in.look != glm::vec2(0.0f)) {
             std::set<std::string> pads;
@@ -46,7 +53,7 @@ std::vector<std::string> WindowInput::apply(World& world, const InputFrame& in) 
                 said.push_back("cannot press " + e.button + ": " + why);
         }
         auto& ui = world.system<UiSystem>();
-        // typed into the field that had the focus while the keys went down, before a tap moves it
+        // typed into the field that had the focus while the keys went down, before a tap moves the focus
         if (InputField* f = ui.focused(); f && (in.erase > 0 || !in.typed.empty() || in.submit)) {
             std::string text = f->text();
             for (int i = 0; i < in.erase && !text.empty(); ++i) {
@@ -58,20 +65,10 @@ std::vector<std::string> WindowInput::apply(World& world, const InputFrame& in) 
             f->setText(text + in.typed);
             if (in.submit) ui.focus(nullptr);
         }
-        for (glm::vec2 p : in.taps) {
-            UiHit hit = ui.tapAt(p);
-            if (!hit.target) continue;
-            Object* o = hit.target.get();
-            std::string name = o ? o->path() : "?";
-            if (!hit.receiver)
-                said.push_back("tap on " + name + " (no button)");
-            else if (!hit.delivered)
-                said.push_back("tap on " + name + " refused");
-        }
         for (const Handle<Selectable>& c : in.controls) {
             Selectable* s = c.get();
             if (!s) continue;
-            if (!ui.press(*s)) said.push_back("cannot tap " + s->object().path());
+            if (!ui.press(*s)) said.push_back("cannot tap " + s->object().path() + ": " + s->whyNotUsable());
         }
     });
     return said;

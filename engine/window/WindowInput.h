@@ -1,10 +1,11 @@
 #pragma once
 // Turns a frame of keyboard and mouse input into what a player's fingers do on the phone: the
 // joystick (every shown Joystick's name), the look delta (every shown TouchPad's name), taps on the
-// UI (through the UI system, as a finger would) and touch-kit buttons. Applied between two frames,
+// UI's controls (through the UI system, as a finger would) and touch-kit buttons. Applied between two frames,
 // inside the world's guard, the same place a play script's step acts. Keys typed while an input field
 // has the focus go into it.
 #include <glm/glm.hpp>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
     std::vector<std::string> apply(World& world, const InputFrame& in);
 
 private:
-    glm::vec2 stick_{0.0f};
+    std::map<std::string, glm::vec2> sent_;  // the axes last set on each joystick's name
 };
 
 }  // namespace eng

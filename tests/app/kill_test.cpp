@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -151,11 +152,16 @@ TEST(KilledGame, KeepsEveryAcknowledgedWriteAndOpensCleanly) {
     const std::string script = killScript(dir);
     const std::string db = (dir / "prefs.db").string();
 
-    // the whole run, unkilled: the writes in order, and how long it takes
+    // the whole run, unkilled: the writes in order, and how long it takes at the quickest of a few
     removeStore(db);
     const GameRun whole = play(script, db, std::nullopt);
     ASSERT_EQ(whole.exitStatus, 0) << "the kill script does not pass by itself";
     ASSERT_GT(whole.acknowledged.size(), 300u);
+    double quickest = whole.seconds;
+    for (int i = 0; i < 2; ++i) {
+        removeStore(db);
+        quickest = std::min(quickest, play(script, db, std::nullopt).seconds);
+    }
     // the state after each prefix of the writes
     std::vector<State> after(1);
     for (const Write& w : whole.acknowledged) {
@@ -165,7 +171,7 @@ TEST(KilledGame, KeepsEveryAcknowledgedWriteAndOpensCleanly) {
 
     const long rounds = envNumber("NT_KILL_ROUNDS", 20);
     std::mt19937 random(static_cast<unsigned>(envNumber("NT_KILL_SEED", 1)));
-    std::uniform_real_distribution<double> moment(0, whole.seconds);
+    std::uniform_real_distribution<double> moment(0, quickest);
     long kills = 0, midWrites = 0, losses = 0;
     for (long round = 0; round < rounds; ++round) {
         removeStore(db);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/app/GameRun.h"
@@ -11,16 +13,18 @@ namespace {
 using ::test::GameRun;
 
 // With a store of the test's own unless store is false; on the runner's test scenes unless
-// testScenes is false (then the game's own).
-GameRun runGame(const std::string& args, bool store = true, bool testScenes = true) {
+// testScenes is false (then the game's own); `env` is NAME=VALUE settings (or -u NAME) for `env`.
+GameRun runGame(const std::string& args, bool store = true, bool testScenes = true,
+                const std::string& env = "") {
     std::string data = std::string(NT_SOURCE_DIR) + "/tests/data/runner";
     // ctest runs the tests in parallel: a store of each test's own
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string db = std::string(NT_BINARY_DIR) + "/runner-" + test->name() + ".db";
     for (const char* end : {"", "-wal", "-shm"})
         std::remove((db + end).c_str());
-    std::string cmd = std::string(NT_GAME_EXE) + (testScenes ? " --scenes " + data : "") +
-                      (store ? " --prefs " + db : "") + " " + args + " 2>&1";
+    std::string cmd = (env.empty() ? "" : "env " + env + " ") + std::string(NT_GAME_EXE) +
+                      (testScenes ? " --scenes " + data : "") + (store ? " --prefs " + db : "") + " " + args +
+                      " 2>&1";
     return ::test::runCommand(cmd);
 }
 
@@ -95,6 +99,7 @@ struct BadInput {
     const char* args;    // flags, or
     const char* script;  // a one-line script
     const char* says;
+    long lines = 1;  // lines printed besides a script's scene load
 };
 
 TEST(PlayRunner, BadInputIsOneClearErrorAndExitsTwo) {
@@ -104,8 +109,10 @@ TEST(PlayRunner, BadInputIsOneClearErrorAndExitsTwo) {
         {"--ads sometimes", nullptr, "--ads: sometimes not in {auto,off,script}"},
         {"--scene 9", nullptr, "--scene 9: no such build index"},
         {"--scene 4294967296", nullptr, "--scene: 4294967296 is not a build index"},
-        {"--scene 2", nullptr, "prefabs/Self.json: /A/Again: prefab: prefab includes itself: Self -> Self"},
-        {"--scene 3", nullptr, "far.json: /Far: layer: expected a layer 0..31, got 4294967296"},
+        // a run without a script prints its transcript: the error there, and on standard error
+        {"--scene 2", nullptr, "prefabs/Self.json: /A/Again: prefab: prefab includes itself: Self -> Self",
+         2},
+        {"--scene 3", nullptr, "far.json: /Far: layer: expected a layer 0..31, got 4294967296", 2},
         {"--scene -1", nullptr, "--scene: -1 is not a build index"},
         {"--memory 4294967296", nullptr, "--memory: 4294967296 is not a whole number of megabytes"},
         {"--seed -1", nullptr, "--seed: -1 is not a whole number"},
@@ -171,7 +178,7 @@ TEST(PlayRunner, BadInputIsOneClearErrorAndExitsTwo) {
         EXPECT_NE(r.output.find(c.says), std::string::npos) << what << ": " << r.output;
         // one line, or for a script the scene load and one line: nothing played
         const long lines = std::count(r.output.begin(), r.output.end(), '\n');
-        EXPECT_EQ(lines, c.args ? 1 : 2) << what << ": " << r.output;
+        EXPECT_EQ(lines, c.args ? c.lines : c.lines + 1) << what << ": " << r.output;
     }
 }
 
@@ -197,10 +204,56 @@ TEST(PlayRunner, AWarningOrErrorNoExpectationMatchedFailsTheRun) {
     EXPECT_NE(bare.output.find("remote values file"), std::string::npos) << bare.output;
 }
 
+// A run without a script prints its transcript, --transcript or not; a script run only with it.
 TEST(PlayRunner, WithoutAScriptItRunsForTheGivenTimeAndPrintsTheTranscript) {
-    GameRun r = runGame("--frames 5 --transcript");
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("scene 0 \"Start\" loaded"), std::string::npos) << r.output;
+    const struct {
+        std::string args;
+        bool transcript;
+    } cases[] = {
+        {"--frames 5", true},
+        {"--frames 5 --transcript", true},
+        {"--script " + script("pass.play"), false},
+        {"--transcript --script " + script("pass.play"), true},
+    };
+    for (const auto& c : cases) {
+        GameRun r = runGame(c.args);
+        EXPECT_EQ(r.status, 0) << c.args << ": " << r.output;
+        EXPECT_EQ(r.output.find("scene 0 \"Start\" loaded") != std::string::npos, c.transcript)
+            << c.args << ": " << r.output;
+    }
+}
+
+// The ad units come from config/secrets.json and the NT_ variables, which win; NT_SECRETS names
+// another file in place of the first, or "none" for neither (how the tests run). What the
+// interstitial's revenue reports as its unit shows which was used.
+TEST(PlayRunner, TheSecretsComeFromTheFileNT_SECRETSNamesOrFromNowhere) {
+    const std::string dir = std::string(NT_BINARY_DIR) + "/runner-secrets";
+    std::filesystem::create_directories(dir);
+    const std::string file = dir + "/secrets.json";
+    std::ofstream(file) << R"({"ad_units": {"interstitial": "unit-from-file"}})";
+    const struct {
+        std::string env;
+        const char* unit;
+        const char* error;  // said on standard error, and expected by the script
+    } cases[] = {
+        {"-u NT_AD_UNIT_INTERSTITIAL NT_SECRETS=" + file, "unit-from-file", nullptr},
+        {"NT_SECRETS=" + file + " NT_AD_UNIT_INTERSTITIAL=unit-from-env", "unit-from-env", nullptr},
+        {"NT_SECRETS=none NT_AD_UNIT_INTERSTITIAL=unit-from-env", "max-interstitial", nullptr},
+        {"-u NT_AD_UNIT_INTERSTITIAL NT_SECRETS=" + dir + "/missing.json", "max-interstitial",
+         "missing.json' does not exist; no secrets are used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.env);
+        std::string text =
+            "remote AdInter true\nremote firstmax true\npref ConsentAd 1\nwait 7.2\n"
+            "tap /MenuCanvas/MainPanel/PlayBtn\nwait 10.6\n"
+            "expect event ad_impression ad_platform=AppLovin ad_source=AutoNetwork ad_unit_name=" +
+            std::string(c.unit) + " ad_format=INTER value=0.0025 currency=USD\n";
+        if (c.error) text += "expect log \"" + std::string(c.error) + "\"\n";
+        GameRun r = runGame("--script " + writeScript("secrets", text), true, false, c.env);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_EQ(r.output.find("error: ") != std::string::npos, c.error != nullptr) << r.output;
+    }
 }
 
 // The story in the transcript: one line per change of the objective line, of the player's health and

@@ -16,11 +16,12 @@ struct GameRun {
     std::string stderrText;
 };
 
-// Runs a few frames without a transcript; stdout is dropped, stderr kept.
-GameRun runWithPrefs(const std::string& prefs) {
-    const std::string data = std::string(NT_SOURCE_DIR) + "/tests/data/runner";
-    const test::GameRun r = test::runCommand(std::string(NT_GAME_EXE) + " --scenes " + data + " --prefs " +
-                                             prefs + " --frames 3 2>&1 >/dev/null");
+// Runs a few frames of the runner's scenes (or `args`); stdout is dropped, stderr kept.
+GameRun runWithPrefs(const std::string& prefs, const std::string& args = " --scenes " +
+                                                                         std::string(NT_SOURCE_DIR) +
+                                                                         "/tests/data/runner --frames 3") {
+    const test::GameRun r =
+        test::runCommand(std::string(NT_GAME_EXE) + args + " --prefs " + prefs + " 2>&1 >/dev/null");
     return {r.status, r.output};
 }
 
@@ -49,6 +50,25 @@ TEST(StoreErrors, AreSaidOnStandardErrorAndTheGameGoesOnWithDefaults) {
         EXPECT_EQ(saidNotSaved, !c.saved) << r.stderrText;
     }
     EXPECT_TRUE(fs::exists(dir / "notadb.db.corrupt-1"));
+}
+
+// The player quits from the menu: the store is saved on the quit and at the end of the run, and the
+// store that cannot be used is said once.
+TEST(StoreErrors, AnUnusableStoreIsSaidOncePerRun) {
+    const fs::path dir = fs::path(NT_BINARY_DIR) / "store-errors-quit";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "prefs.db");
+    std::ofstream(dir / "quit.play") << "expect log \"Could not open preference file\"\n"
+                                        "tap /MenuCanvas/MainPanel/ExitBtn\n"
+                                        "wait 1.1\n"
+                                        "tap /MenuCanvas/ExitPanel/YesBtn\n";
+    GameRun r =
+        runWithPrefs((dir / "prefs.db").string(), " --scene 1 --script " + (dir / "quit.play").string());
+    // (the quit ends the script at its last step, before an `expect log` could match the save's error)
+    const std::string said = "error: Preferences not saved: " + (dir / "prefs.db").string();
+    const std::size_t first = r.stderrText.find(said);
+    ASSERT_NE(first, std::string::npos) << r.stderrText;
+    EXPECT_EQ(r.stderrText.find(said, first + 1), std::string::npos) << r.stderrText;
 }
 
 }  // namespace

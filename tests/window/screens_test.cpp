@@ -92,10 +92,12 @@ int run(const std::string& cmd, std::string& output, bool withErrors = true) {
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
-// The game in a window on a virtual display, drawn by Mesa's software renderer, without sound.
+// The game in a window on a virtual display, drawn by Mesa's software renderer, without sound. The
+// display number is searched from one of the shell's own, so runs started together elsewhere on the
+// machine seldom reach for the same one.
 const char* const kInWindow =
-    "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " NT_GAME_EXE
-    " --window";
+    "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -n $((100 + $$ % 800)) -s '-screen 0 "
+    "1280x720x24' " NT_GAME_EXE " --window";
 
 void removeStore(const std::string& db) {
     for (const char* end : {"", "-wal", "-shm"})
@@ -126,10 +128,8 @@ TEST(WindowScreens, EachSceneDrawsItsViewAndItsTexts) {
         const std::string db = std::string(NT_BINARY_DIR) + "/window-" + c.name + ".db";
         removeStore(db);
         std::string out;
-        const std::string cmd =
-            "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
-            std::string(NT_GAME_EXE) + " --window --scene " + std::to_string(c.scene) +
-            " --frames 15 --prefs " + db + " --screenshot " + shot;
+        const std::string cmd = std::string(kInWindow) + " --scene " + std::to_string(c.scene) +
+                                " --frames 15 --prefs " + db + " --screenshot " + shot;
         ASSERT_EQ(run(cmd, out), 0) << out;
 
         Report report;

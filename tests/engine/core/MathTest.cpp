@@ -390,6 +390,30 @@ TEST(MathRandom, SameSeedSameSequence) {
     EXPECT_FLOAT_EQ(pinned.value(), 0.752145231f);
 }
 
+// The axes of a random point are drawn in one order on every compiler (the last axis first), so a
+// seed gives the same points in a gcc and a clang build.
+TEST(MathRandom, PointsDrawTheirAxesInOneOrderOnEveryCompiler) {
+    for (uint64_t seed : {1u, 7u, 42u}) {
+        SCOPED_TRACE(seed);
+        Random rng(seed);
+        Random twin(seed);
+        auto axis = [&twin] { return twin.value() * 2.0f - 1.0f; };
+        glm::vec3 sphere;
+        do {
+            sphere.z = axis();
+            sphere.y = axis();
+            sphere.x = axis();
+        } while (glm::dot(sphere, sphere) > 1.0f);
+        EXPECT_EQ(rng.insideUnitSphere(), sphere);
+        glm::vec2 circle;
+        do {
+            circle.y = axis();
+            circle.x = axis();
+        } while (glm::dot(circle, circle) > 1.0f);
+        EXPECT_EQ(rng.insideUnitCircle(), circle);
+    }
+}
+
 TEST(MathRandom, IntRangeExcludesTopAndCoversTheRest) {
     Random rng(1);
     std::set<int> seen;

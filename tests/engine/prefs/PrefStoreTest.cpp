@@ -601,6 +601,10 @@ TEST_F(PrefStoreTest, UnusableFilesStartOnDefaultsAndLoseNothingStored) {
             EXPECT_EQ(errorLogged(), !c.fileBacked);
             if (!c.fileBacked) {
                 EXPECT_TRUE(log_.contains("Preferences not saved: " + path_));
+                // a second save (the quit's, then the run's last) still fails, and says nothing new
+                log_.clear();
+                EXPECT_FALSE(s->save());
+                EXPECT_FALSE(errorLogged());
             }
         }
         if (c.movedAside) {

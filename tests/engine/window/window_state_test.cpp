@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -140,8 +141,8 @@ TEST(WindowUi, ItemsFollowTheDrawOrderAndOnlyShownOnesAreListed) {
         names.push_back(it.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Panel", "Play", "Label", "Locked"}));
     const UiItem& playItem = ui.items[1];
-    EXPECT_EQ(playItem.corners[0], glm::vec2(400 + 100 - 80, 300 + 50 - 30));
-    EXPECT_EQ(playItem.corners[2], glm::vec2(400 + 100 + 80, 300 + 50 + 30));
+    EXPECT_LT(glm::distance(playItem.corners[0], glm::vec2(400 + 100 - 80, 300 + 50 - 30)), 1e-3f);
+    EXPECT_LT(glm::distance(playItem.corners[2], glm::vec2(400 + 100 + 80, 300 + 50 + 30)), 1e-3f);
     EXPECT_EQ(ui.items[2].text, "Play");
     EXPECT_TRUE(ui.items[2].usable);  // the label taps the button above it
     EXPECT_FALSE(ui.items[3].usable);
@@ -152,11 +153,83 @@ TEST(WindowUi, ItemsFollowTheDrawOrderAndOnlyShownOnesAreListed) {
     EXPECT_EQ(usable[0].get(), play->get<Button>());
 }
 
+// A HUD the scene does not lay out: every element would fill the screen. The window gives each a
+// cell of one grid (a bare container's content joins it), keeps what the scene places, and resolves
+// a click on what it drew.
+TEST(WindowUi, UnplacedElementsShareTheScreenAndClicksLandOnWhatIsDrawn) {
+    uitest::UiScene s;
+    Object* hud = s.w.createObject("Hud");
+    hud->add<Canvas>();
+    std::vector<Object*> buttons;
+    for (const char* name : {"Pick", "Door", "Jump", "Crouch"}) {
+        Object* b = s.w.createObject(name, hud);
+        b->add<Image>();
+        b->add<Button>();
+        s.w.createObject("Label", b)->add<Text>()->text = name;
+        buttons.push_back(b);
+    }
+    buttons[1]->transform().setLocalPosition({30, 0, 0});  // the kit's offset moves its cell too
+    Object* bare = s.w.createObject("Counters", hud);      // draws nothing itself
+    s.w.createObject("Cash", bare)->add<Text>()->text = "Cash: 5";
+    s.w.createObject("Items", bare)->add<Text>()->text = "Items: 0";
+    s.w.createObject("Pad", hud);                                // nothing to show: no cell
+    Object* popup = s.element("Popup", hud, {0, 0}, {200, 50});  // placed by the scene
+    popup->add<Image>();
+    Object* story = s.w.createObject("Story");
+    story->add<Canvas>()->sortOrder = 1;
+    s.w.createObject("Objective", story)->add<Text>()->text = "Find the crowbar";
+
+    UiLayout ui = UiLayout::collect(s.w);
+    struct Rect {
+        glm::vec2 min, max;
+    };
+    std::map<std::string, Rect> at;
+    for (const UiItem& it : ui.items) {
+        const std::string key = it.kind == UiItem::Kind::Text ? it.text : "image " + it.name;
+        at[key] = {it.corners[0], it.corners[2]};
+    }
+    // seven cells: four buttons, the two counters, the other canvas's objective
+    const std::vector<std::string> cells = {"image Pick", "image Door", "image Jump",      "image Crouch",
+                                            "Cash: 5",    "Items: 0",   "Find the crowbar"};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        ASSERT_TRUE(at.contains(cells[i])) << cells[i];
+        const Rect& a = at[cells[i]];
+        EXPECT_GE(a.min.x, 0.0f) << cells[i];
+        EXPECT_LE(a.max.x, 800.0f + 30.0f) << cells[i];
+        EXPECT_GE(a.min.y, 0.0f) << cells[i];
+        EXPECT_LE(a.max.y, 600.0f) << cells[i];
+        EXPECT_GT(a.max.x - a.min.x, 100.0f) << cells[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            const Rect& b = at[cells[j]];
+            const bool apart =
+                a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+            EXPECT_TRUE(apart) << cells[i] << " overlaps " << cells[j];
+        }
+    }
+    EXPECT_EQ(at["image Pick"].min.y, at["image Door"].min.y);  // filled row by row, top-left first
+    EXPECT_LT(at["image Pick"].min.x, at["image Door"].min.x);
+    EXPECT_GT(at["image Pick"].min.y, at["Find the crowbar"].min.y);
+    // a button's label fills its button; the placed popup keeps the kit's rectangle
+    for (const char* name : {"Pick", "Door", "Jump", "Crouch"}) {
+        EXPECT_EQ(at[name].min, at[std::string("image ") + name].min) << name;
+        EXPECT_EQ(at[name].max, at[std::string("image ") + name].max) << name;
+    }
+    EXPECT_LT(glm::distance(at["image Popup"].min, glm::vec2(300, 275)), 1e-3f);
+    EXPECT_LT(glm::distance(at["image Popup"].max, glm::vec2(500, 325)), 1e-3f);
+
+    for (Object* b : buttons) {
+        const Rect& r = at["image " + b->name];
+        EXPECT_EQ(ui.controlAt((r.min + r.max) * 0.5f).get(), b->get<Button>()) << b->name;
+    }
+    EXPECT_FALSE(ui.controlAt((at["Cash: 5"].min + at["Cash: 5"].max) * 0.5f));
+}
+
 TEST(WindowInput, KeysAndClicksReachTheTouchKitAndTheUiAsFingersWould) {
     uitest::UiScene s;
     Object* hud = s.w.createObject("Hud");
     hud->add<Canvas>();
-    s.w.createObject("Walk", hud)->add<Joystick>()->joystickName = "Walk";
+    Object* walkStick = s.w.createObject("Walk", hud);
+    walkStick->add<Joystick>()->joystickName = "Walk";
     s.w.createObject("Drive", hud)->add<Joystick>()->joystickName = "Drive";
     Object* fire = s.w.createObject("FireBtn", hud);
     fire->add<TouchButton>()->buttonName = "Fire";
@@ -169,7 +242,7 @@ TEST(WindowInput, KeysAndClicksReachTheTouchKitAndTheUiAsFingersWould) {
     WindowInput input;
     InputFrame walk;
     walk.stick = {1, 1};
-    walk.taps = {{400, 300}, {10, 10}};  // on the button, then on nothing
+    walk.controls = {Handle<Selectable>(play->get<Button>())};
     walk.buttons = {{"Fire", true}};
     std::vector<std::string> said = input.apply(s.w, walk);
     for (const char* stick : {"Walk", "Drive"})
@@ -179,6 +252,15 @@ TEST(WindowInput, KeysAndClicksReachTheTouchKitAndTheUiAsFingersWould) {
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find("cannot press Fire"), std::string::npos) << said[0];
 
+    // the walking stick leaves the screen while held (the player boards the truck): it is let go
+    walkStick->setActive(false);
+    input.apply(s.w, walk);
+    EXPECT_EQ(touch.joystick("Walk"), glm::vec2(0.0f));
+    EXPECT_NEAR(touch.joystick("Drive").y, std::sqrt(0.5f), 1e-5f);
+    walkStick->setActive(true);
+    EXPECT_EQ(s.joined(), "played played");  // the second walk frame's tap
+    s.journal.clear();
+
     fire->setActive(true);
     InputFrame press;
     press.stick = {1, 1};
@@ -186,7 +268,8 @@ TEST(WindowInput, KeysAndClicksReachTheTouchKitAndTheUiAsFingersWould) {
     press.controls = {Handle<Selectable>(play->get<Button>())};
     EXPECT_TRUE(input.apply(s.w, press).empty());
     EXPECT_TRUE(touch.getButton("Fire"));
-    EXPECT_EQ(s.joined(), "played played");
+    EXPECT_NEAR(touch.joystick("Walk").x, std::sqrt(0.5f), 1e-5f);  // shown again, held again
+    EXPECT_EQ(s.joined(), "played");
 
     InputFrame rest;
     rest.buttons = {{"Fire", false}};
@@ -233,7 +316,7 @@ TEST(WindowInput, TypingGoesIntoTheTappedFieldAndEnterEndsTheEdit) {
 
     WindowInput input;
     InputFrame tap;
-    tap.taps = {{400, 300}};
+    tap.controls = {Handle<Selectable>(field)};
     tap.typed = "ignored";  // nothing has the focus before the tap lands
     input.apply(s.w, tap);
     EXPECT_EQ(field->text(), "");
@@ -248,4 +331,28 @@ TEST(WindowInput, TypingGoesIntoTheTappedFieldAndEnterEndsTheEdit) {
     EXPECT_EQ(field->text(), "Zoe!");
     EXPECT_EQ(s.joined(), "text:Zoe!");
     EXPECT_EQ(s.w.system<UiSystem>().focused(), nullptr);
+}
+
+TEST(WindowUi, ACanvasInTheWorldIsDrawnWhereTheCameraSeesItsObject) {
+    uitest::UiScene s;
+    Object* cam = s.w.createObject("Cam");
+    cam->tag = "MainCamera";
+    Camera* camera = cam->add<Camera>();  // at the origin, looking along +Z
+    auto sign = [&](const char* name, glm::vec3 at) {
+        Object* holder = s.w.createObject(std::string(name) + "Post");
+        holder->transform().setPosition(at);
+        Object* c = s.w.createObject(name, holder);
+        c->add<Canvas>();
+        c->add<Image>();
+        return c;
+    };
+    sign("Ahead", {2, 1, 10});
+    sign("Behind", {0, 0, -10});
+
+    UiLayout ui = UiLayout::collect(s.w);
+    ASSERT_EQ(ui.items.size(), 1u);
+    EXPECT_EQ(ui.items[0].name, "Ahead");
+    const glm::vec2 centre = (ui.items[0].corners[0] + ui.items[0].corners[2]) * 0.5f;
+    const glm::vec3 seen = camera->worldToScreenPoint({2, 1, 10});
+    EXPECT_LT(glm::distance(centre, glm::vec2(seen)), 1e-3f);
 }

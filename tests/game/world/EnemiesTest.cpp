@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavAgent.h"
@@ -54,7 +56,7 @@ struct Street : test::GameWorld {
         Enemies::enemyCount = 0;
         PlayerDetection::EnemySpawn = false;
     }
-    // An enemy found by the rig; placed, not spawned, so its distance to the player is exact.
+    // An enemy found by the rig; placed, not spawned (its first frame's wander moves it a little).
     Enemies* enemy(glm::vec3 where) {
         eng::Object* e = w.instantiate(*rig->enemyPrefab, where, glm::quat(1, 0, 0, 0));
         Enemies* en = e->get<Enemies>();
@@ -69,9 +71,12 @@ TEST_F(Street, ChasesFromJustInsideTenMetresAndKeepsItsStateAtExactlyTen) {
     Enemies* near = enemy({0, 0, 9.9f});
     Enemies* edge = enemy({20, 0, 10});
     near->Isplaying = edge->Isplaying = true;
-    // hold them in place: the wander would move them
-    for (Enemies* e : {near, edge})
+    // hold them in place (the wander would move them), back where they were placed: the first
+    // frame's wander has moved them already
+    for (auto [e, at] : {std::pair{near, glm::vec3(0, 0, 9.9f)}, std::pair{edge, glm::vec3(20, 0, 10)}}) {
         e->agent->setEnabled(false);
+        e->transform().setPosition(at);
+    }
     rig->transform().setPosition({20, 0, 0});
     // the edge enemy is now 10 m from the player: it keeps wandering
     frame();
