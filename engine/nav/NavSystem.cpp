@@ -247,6 +247,11 @@ bool NavSystem::requestDestination(NavAgent& a, glm::vec3 target) {
     const dtPolyRef ref = lastTarget_.ref;
     const glm::vec3 pt = lastTarget_.onMesh;
     if (!ref) return false;
+    // already heading there (asked twice in a frame, or for a target standing still)
+    if (a.hasPath_ && !a.retarget_ && a.destination_ == pt && ag->targetRef == ref &&
+        vec(ag->targetPos) == pt &&
+        (ag->targetState == DT_CROWDAGENT_TARGET_VALID || pending(ag->targetState)))
+        return true;
     // a path planned while its target moved on: asking anew would fall behind once more
     const bool behind = a.retarget_;
     a.destination_ = pt;

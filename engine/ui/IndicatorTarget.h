@@ -1,7 +1,8 @@
 #pragma once
 // Marks an object for the off-screen indicator: while enabled, an arrow of `color` points to it from
-// the screen's edge when it is off screen. Each frame the UI system projects every target through the
-// main camera (when there is one): on screen means in front of the camera and inside the screen.
+// the screen's edge when it is off screen. Each frame the UI system projects every enabled target
+// through the main camera (when there is one): on screen means in front of the camera and inside the
+// screen. A disabled target keeps what its last projection found.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"

@@ -122,7 +122,7 @@ void UiSystem::projectIndicators() {
     glm::vec2 screen(static_cast<float>(world_.platform().screenWidth()),
                      static_cast<float>(world_.platform().screenHeight()));
     for (IndicatorTarget* t : targets)
-        t->project(cam->worldToScreenPoint(t->transform().position()), screen);
+        if (t->enabled()) t->project(cam->worldToScreenPoint(t->transform().position()), screen);
 }
 
 void UiSystem::checkTriggers() {

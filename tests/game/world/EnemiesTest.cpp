@@ -189,6 +189,53 @@ TEST_F(Street, TheApproachMovesStraightAtItsSpeedOnlyWithinItsRadius) {
     EXPECT_EQ(e->transform().position(), glm::vec3(0));
 }
 
+TEST_F(Street, OnTheMeshTheApproachWalksTheAgentAloneAtItsSpeed) {
+    Enemies* e = enemy({0, 0, 8});
+    auto* m = e->object().add<game::EnemyMovement>();
+    m->player = player;
+    m->moveSpeed = 2.0f;
+    m->spawnRadius = 10.0f;
+    run(1.0);
+    // one mover at 2 m/s from rest: two would cover nearly twice as much
+    const float covered = 8.0f - glm::length(e->object().transform().position());
+    EXPECT_GT(covered, 1.0f);
+    EXPECT_LE(covered, 2.05f);
+    EXPECT_FLOAT_EQ(e->agent->speed, 2.0f);
+    const glm::vec3 goal = e->agent->destination();
+    EXPECT_LT(glm::length(glm::vec2(goal.x, goal.z)), 0.1f);
+}
+
+TEST_F(Street, AnApproachingEnemyGoesRoundAWallNotThroughIt) {
+    eng::Object* wall = at("Wall", {0, 1, 4});
+    wall->add<eng::BoxCollider>()->setSize({6, 2, 0.5f});
+    ASSERT_TRUE(w.system<eng::NavSystem>().rebuild());
+    Enemies* e = enemy({0, 0, 8});
+    auto* m = e->object().add<game::EnemyMovement>();
+    m->player = player;
+    float closest = 1e9f;
+    for (int i = 0; i < 300; ++i) {
+        frame();
+        const glm::vec3 p = e->object().transform().position();
+        ASSERT_FALSE(std::abs(p.x) < 3.0f && std::abs(p.z - 4.0f) < 0.25f) << "through the wall at " << i;
+        closest = std::min(closest, glm::length(p));
+    }
+    EXPECT_LT(closest, 1.5f);
+}
+
+TEST_F(Street, WhileAttackingTheTriggerStaysSetAndIsFiredAgainOnceTaken) {
+    Enemies* e = enemy({0, 0, 4});
+    e->agent->setEnabled(false);
+    frames(3);
+    EXPECT_TRUE(e->animator->isTriggerSet("Happy"));
+    const int fired = e->animator->triggerCount("Happy");
+    frames(3);
+    EXPECT_EQ(e->animator->triggerCount("Happy"), fired);
+    // taken, as a transition takes it: set again on the next attack frame
+    e->animator->resetTrigger("Happy");
+    frame();
+    EXPECT_TRUE(e->animator->isTriggerSet("Happy"));
+}
+
 TEST_F(Street, SpawningWithoutATemplateLeavesTheFlagClear) {
     rig->enemyPrefab = nullptr;
     rig->SpawnEnemies(1);
