@@ -46,6 +46,9 @@ scripts=(
   net2_app_open  # the second ad network's two app-open units on focus returns and after its interstitial
 )
 failed=0
+results=()
+out="$(mktemp)"
+trap 'rm -f "$out"' EXIT
 for name in "${scripts[@]}"; do
   file="tests/play/$name.play"
   read -r first <"$file" || true
@@ -53,6 +56,11 @@ for name in "${scripts[@]}"; do
   if [[ $first == "# args: "* ]]; then read -r -a extra <<<"${first#\# args: }"; fi
   fresh
   # as the tests run: without the local secrets
-  NT_SECRETS=none build/debug/app/nightthief --transcript --prefs "$prefs" "${extra[@]}" --script "$file" || failed=1
+  NT_SECRETS=none build/debug/app/nightthief --transcript --prefs "$prefs" "${extra[@]}" --script "$file" \
+    | tee "$out" || failed=1
+  results+=("$(tail -n 1 "$out")")
 done
+echo
+echo "Played ${#scripts[@]} scripts:"
+printf '  %s\n' "${results[@]}"
 exit "$failed"
