@@ -212,10 +212,12 @@ TEST_F(Street, AnApproachingEnemyGoesRoundAWallNotThroughIt) {
     Enemies* e = enemy({0, 0, 8});
     auto* m = e->object().add<game::EnemyMovement>();
     m->player = player;
+    const eng::Handle<eng::Object> body = e->object().handle();
     float closest = 1e9f;
     for (int i = 0; i < 300; ++i) {
         frame();
-        const glm::vec3 p = e->object().transform().position();
+        if (!body) break;  // the enemy may be gone once it reached the player
+        const glm::vec3 p = body->transform().position();
         ASSERT_FALSE(std::abs(p.x) < 3.0f && std::abs(p.z - 4.0f) < 0.25f) << "through the wall at " << i;
         closest = std::min(closest, glm::length(p));
     }
