@@ -45,6 +45,12 @@ struct GameWorld : ::testing::Test {
         if (!active) o->setActive(false);
         return o;
     }
+    // The gameplay manager on an inactive "Hub" object, never started, as the scene's instance.
+    game::GamePlayManager* idleHub() {
+        auto* hub = make("Hub", nullptr, false)->add<game::GamePlayManager>();
+        game::GamePlayManager::instance = hub;
+        return hub;
+    }
     eng::Object* at(const std::string& name, glm::vec3 position, eng::Object* parent = nullptr) {
         eng::Object* o = make(name, parent);
         o->transform().setPosition(position);

@@ -24,9 +24,7 @@ struct Health : test::GameWorld {
 
     void SetUp() override {
         // the hub is never started here: only its panels are used
-        eng::Object* h = make("Hub", nullptr, false);
-        hub = h->add<game::GamePlayManager>();
-        game::GamePlayManager::instance = hub;
+        hub = idleHub();
         hub->defectedPanel = make("Defeated", nullptr, false);
         hub->FailPanel = make("Fail", nullptr, false);
         hub->disableCamera = make("SecurityCamera");

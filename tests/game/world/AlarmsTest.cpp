@@ -21,9 +21,7 @@ struct Alarms : test::GameWorld {
     eng::Object* hud = nullptr;
 
     void SetUp() override {
-        eng::Object* h = make("Hub", nullptr, false);
-        auto* hub = h->add<game::GamePlayManager>();
-        game::GamePlayManager::instance = hub;
+        auto* hub = idleHub();
         hud = make("Hud");
         hub->MainPlayerCanvas = hud;
         eng::Object* p = make("Player");

@@ -31,9 +31,7 @@ struct Guards : test::GameWorld {
         ground->add<eng::BoxCollider>()->setSize({80, 1, 80});
         ground->add<eng::NavWalkable>();
         ASSERT_TRUE(w.system<eng::NavSystem>().rebuild());
-        eng::Object* h = make("Hub", nullptr, false);
-        auto* hub = h->add<game::GamePlayManager>();
-        game::GamePlayManager::instance = hub;
+        auto* hub = idleHub();
         hud = make("Hud");
         hub->MainPlayerCanvas = hud;
         player = make("Player");
